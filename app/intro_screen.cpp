@@ -1,0 +1,3 @@
+#include "app/intro_screen.h"
+
+Tvideo *video;

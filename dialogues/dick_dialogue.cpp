@@ -1,0 +1,3 @@
+#include "dialogues/dick_dialogue.h"
+
+TForm4 *Form4;

@@ -1,0 +1,3 @@
+#include "dialogues/dwarf_dialogue.h"
+
+TForm3 *Form3;

@@ -1,0 +1,3 @@
+#include "dialogues/guard_dialogue.h"
+
+TForm19 *Form19;

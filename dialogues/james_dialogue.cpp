@@ -1,0 +1,3 @@
+#include "dialogues/james_dialogue.h"
+
+TForm21 *Form21;

@@ -1,0 +1,3 @@
+#include "dialogues/nun_dialogue.h"
+
+TForm8 *Form8;

@@ -1,0 +1,3 @@
+#include "dialogues/sage_dialogue.h"
+
+TForm27 *Form27;

@@ -1,0 +1,3 @@
+#include "dialogues/tanya_dialogue.h"
+
+TForm7 *Form7;

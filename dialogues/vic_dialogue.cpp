@@ -1,0 +1,3 @@
+#include "dialogues/vic_dialogue.h"
+
+TForm13 *Form13;

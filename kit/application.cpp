@@ -1,0 +1,138 @@
+#include "kit/application.h"
+
+#include "kit/boxes.h"
+#include "kit/clock.h"
+#include "kit/form.h"
+#include "kit/media.h"
+#include "kit/shell_copy.h"
+
+#include <QCoreApplication>
+
+namespace kit {
+
+namespace {
+struct State {
+    QString title;
+    QString fontsFolder;
+    std::unique_ptr<Clock> clock;
+    std::unique_ptr<Boxes> boxes;
+    std::unique_ptr<ShellCopy> shell;
+    std::unique_ptr<Media> media;
+    QList<BoxRecord> open;
+    QList<BoxRecord> history;
+    QList<Form *> forms;
+    QList<Form *> stack;
+    bool ended = false;
+    std::function<void()> onTerminate;
+};
+State &state()
+{
+    static State s;
+    return s;
+}
+}  // namespace
+
+QString Application::title() { return state().title; }
+void Application::setTitle(const QString &title) { state().title = title; }
+
+Clock &Application::clock() { return *state().clock; }
+Boxes &Application::boxes() { return *state().boxes; }
+ShellCopy &Application::shell() { return *state().shell; }
+Media &Application::media() { return *state().media; }
+
+void Application::install(std::unique_ptr<Clock> clock, std::unique_ptr<Boxes> boxes,
+                          std::unique_ptr<ShellCopy> shell, std::unique_ptr<Media> media)
+{
+    state().clock = std::move(clock);
+    state().boxes = std::move(boxes);
+    state().shell = std::move(shell);
+    state().media = std::move(media);
+}
+
+QString Application::fontsFolder()
+{
+    return state().fontsFolder.isEmpty() ? userFontsFolder() : state().fontsFolder;
+}
+void Application::setFontsFolder(const QString &folder) { state().fontsFolder = folder; }
+
+static void showBox(BoxRecord::Kind kind, const QString &text)
+{
+    if (state().ended)
+        return;
+    const BoxRecord record{kind, text};
+    state().history.append(record);
+    state().open.append(record);
+    struct Pop {
+        ~Pop() { if (!state().open.isEmpty()) state().open.removeLast(); }
+    } pop;
+    if (kind == BoxRecord::Notice)
+        state().boxes->notice(text);
+    else
+        state().boxes->error(text);
+}
+
+void Application::notice(const QString &text) { showBox(BoxRecord::Notice, text); }
+void Application::errorBox(const QString &text) { showBox(BoxRecord::Error, text); }
+const QList<BoxRecord> &Application::openBoxes() { return state().open; }
+const QList<BoxRecord> &Application::boxHistory() { return state().history; }
+
+const QList<Form *> &Application::forms() { return state().forms; }
+
+Form *Application::form(const QString &instanceName)
+{
+    for (Form *f : state().forms)
+        if (f->instanceName() == instanceName)
+            return f;
+    return nullptr;
+}
+
+const QList<Form *> &Application::stack() { return state().stack; }
+
+void Application::terminate()
+{
+    State &s = state();
+    if (s.ended)
+        return;
+    s.ended = true;
+    s.open.clear();
+    s.stack.clear();
+    if (s.media)
+        s.media->closeAll();
+    for (Form *f : s.forms)
+        f->shutDown();
+    if (s.onTerminate)
+        s.onTerminate();
+    QCoreApplication::exit(0);
+}
+
+bool Application::ended() { return state().ended; }
+void Application::setOnTerminate(std::function<void()> hook) { state().onTerminate = std::move(hook); }
+
+void Application::runHandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const Error &e) {
+        errorBox(e.text());
+    } catch (const std::exception &e) {
+        errorBox(QString::fromUtf8(e.what()));
+    }
+}
+
+void Application::registerForm(Form *form) { state().forms.append(form); }
+
+void Application::unregisterForm(Form *form)
+{
+    state().forms.removeAll(form);
+    state().stack.removeAll(form);
+}
+
+void Application::bringToFront(Form *form)
+{
+    state().stack.removeAll(form);
+    state().stack.append(form);
+}
+
+void Application::removeFromStack(Form *form) { state().stack.removeAll(form); }
+
+}  // namespace kit

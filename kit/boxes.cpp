@@ -1,0 +1,70 @@
+#include "kit/boxes.h"
+
+#include "kit/application.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace kit {
+
+// A small framed box captioned with the title: the text word-wrapped to at most
+// half the desktop's width (the box grows downwards), one OK centred below.
+// Enter and Escape both press OK.
+static void runBox(const QString &text, bool withErrorIcon)
+{
+    QDialog box(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
+                             | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    box.setWindowTitle(Application::title());
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto *label = new QLabel(&box);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setWordWrap(true);
+    const int maxWidth = QGuiApplication::primaryScreen()->geometry().width() / 2;
+    const QFontMetrics metrics(label->font());
+    int natural = 0;
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        natural = qMax(natural, metrics.horizontalAdvance(line));
+    label->setFixedWidth(qMin(natural + 2, maxWidth));
+
+    auto *ok = new QPushButton(QStringLiteral("OK"), &box);
+    ok->setDefault(true);
+    ok->setAutoDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &box, &QDialog::accept);
+
+    auto *textRow = new QHBoxLayout;
+    if (withErrorIcon) {
+        auto *icon = new QLabel(&box);
+        const int size = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
+        icon->setPixmap(box.style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size, size));
+        icon->setAlignment(Qt::AlignTop);
+        textRow->addWidget(icon);
+        textRow->addSpacing(8);
+    }
+    textRow->addWidget(label);
+    auto *column = new QVBoxLayout(&box);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    column->setContentsMargins(14, 14, 14, 10);
+    column->addLayout(textRow);
+    column->addSpacing(10);
+    column->addWidget(ok, 0, Qt::AlignHCenter);
+
+    box.adjustSize();
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    box.move(desk.x() + (desk.width() - box.width()) / 2, desk.y() + (desk.height() - box.height()) / 2);
+    box.exec();  // Escape rejects: it counts as OK as well
+}
+
+void DialogBoxes::notice(const QString &text) { runBox(text, false); }
+void DialogBoxes::error(const QString &text) { runBox(text, true); }
+
+}  // namespace kit

@@ -1,0 +1,72 @@
+// The base of every control a layout can place on a screen: its name, the
+// handlers wired to its events, visibility, enabled state, hint and cursor.
+#pragma once
+#include <QHash>
+#include <QJsonObject>
+#include <QString>
+
+class QWidget;
+
+namespace kit {
+
+class Form;
+
+class Control {
+public:
+    virtual ~Control() = default;
+
+    QString Name() const { return name_; }
+    Form *owner() const { return form_; }
+    virtual QString kind() const = 0;
+    // The control's widget, or null for a control that draws nothing (a timer).
+    virtual QWidget *widget() { return nullptr; }
+    const QWidget *widget() const { return const_cast<Control *>(this)->widget(); }
+
+    bool Visible() const;
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+
+    QString Hint() const { return hint_; }
+    void SetHint(const QString &hint) { hint_ = hint; }
+    bool ShowHint() const { return showHint_; }
+    void SetShowHint(bool on) { showHint_ = on; }
+    bool handCursor() const { return handCursor_; }
+    void SetCursor(int cursor);
+
+    // Input, from Qt's events in play and from the scenario runner in tests.
+    virtual void mouseClick(QPoint local);
+    virtual void mouseDoubleClick(QPoint local);
+    virtual void mouseMove(QPoint local);
+    virtual void keyPress(int key, const QString &text);
+    // Whether the runner's `type` should deliver keys to this control.
+    virtual bool takesFocus() const { return false; }
+    // For lists: scrolls the entry with this text into view and gives the
+    // point a player would click to reach it. False when there is none.
+    virtual bool aimAtEntry(const QString &, QPoint *) { return false; }
+
+    // Loading and dumping.
+    virtual bool applyProperty(const QString &key, const QJsonValue &value);
+    virtual void dump(QJsonObject &out) const;
+    bool wireEvent(const QString &key, const QString &handler);
+
+protected:
+    // Runs the handler wired to this event, if any.
+    void fire(const char *event);
+    QString handlerFor(const char *event) const { return events_.value(QLatin1String(event)); }
+    // The kinds of events this control can wire ("Click", "DblClick", ...).
+    virtual QStringList eventNames() const;
+
+private:
+    friend class Form;
+    friend class LayoutLoader;
+    QString name_;
+    Form *form_ = nullptr;
+    QHash<QString, QString> events_;
+    bool enabled_ = true;
+    QString hint_;
+    bool showHint_ = false;
+    bool handCursor_ = false;
+};
+
+}  // namespace kit

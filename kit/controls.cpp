@@ -1,0 +1,642 @@
+#include "kit/controls.h"
+
+#include "kit/application.h"
+#include "kit/clock.h"
+#include "kit/form.h"
+#include "kit/hints.h"
+#include "kit/pictures.h"
+#include "kit/style.h"
+
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <qdrawutil.h>
+
+namespace kit {
+
+namespace {
+QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
+
+QSize textSize(const QFont &font, const QString &text)
+{
+    const QFontMetrics fm(font);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int width = 0;
+    for (const QString &line : lines)
+        width = qMax(width, fm.horizontalAdvance(line));
+    return {width, fm.height() * int(lines.size())};
+}
+
+// Draws text line by line without any markup interpretation.
+void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QString &text)
+{
+    const QFontMetrics fm(p.font());
+    int y = area.top();
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        p.drawText(QRect(area.left(), y, area.width(), fm.height()), int(align | Qt::AlignTop) | Qt::TextSingleLine, line);
+        y += fm.height();
+    }
+}
+}  // namespace
+
+// ---- mouse plumbing -------------------------------------------------------
+
+template <class W>
+void WidgetControl<W>::mousePressEvent(QMouseEvent *e)
+{
+    W::mousePressEvent(e);
+    e->accept();
+    if (e->button() == Qt::LeftButton) {
+        pressed_ = true;
+        W::update();
+    }
+}
+
+template <class W>
+void WidgetControl<W>::mouseReleaseEvent(QMouseEvent *e)
+{
+    W::mouseReleaseEvent(e);
+    e->accept();
+    if (e->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    W::update();
+    if (W::rect().contains(e->position().toPoint()) && !Application::modal())
+        mouseClick(e->position().toPoint());
+}
+
+template <class W>
+void WidgetControl<W>::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    W::mouseDoubleClickEvent(e);
+    e->accept();
+    if (e->button() == Qt::LeftButton && !Application::modal())
+        mouseDoubleClick(e->position().toPoint());
+}
+
+template <class W>
+void WidgetControl<W>::mouseMoveEvent(QMouseEvent *e)
+{
+    W::mouseMoveEvent(e);
+    e->accept();
+    if (!Application::modal())
+        mouseMove(e->position().toPoint());
+}
+
+template <class W>
+void WidgetControl<W>::leaveEvent(QEvent *e)
+{
+    W::leaveEvent(e);
+    pressed_ = false;
+    Hints::mouseLeft(this);
+    W::update();
+}
+
+template class WidgetControl<QWidget>;
+template class WidgetControl<QLineEdit>;
+
+// ---- Image ----------------------------------------------------------------
+
+Image::Image(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void Image::SetPicture(const Picture &picture)
+{
+    picture_ = picture;
+    pixmap_ = transparent_ ? seeThrough(picture.image) : QPixmap::fromImage(picture.image);
+    refit();
+    update();
+}
+
+void Image::refit()
+{
+    if (autoSize_ && !picture_.isNull())
+        resize(picture_.image.size());
+}
+
+bool Image::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("picture"))
+        picture_ = loadPicture(value.toString());
+    else if (key == QLatin1String("autoSize"))
+        autoSize_ = value.toBool();
+    else if (key == QLatin1String("stretch"))
+        stretch_ = value.toBool();
+    else if (key == QLatin1String("proportional"))
+        proportional_ = value.toBool();
+    else if (key == QLatin1String("center"))
+        center_ = value.toBool();
+    else if (key == QLatin1String("transparent"))
+        transparent_ = value.toBool();
+    else
+        return Control::applyProperty(key, value);
+    SetPicture(picture_);
+    return true;
+}
+
+void Image::paintEvent(QPaintEvent *)
+{
+    if (pixmap_.isNull())
+        return;
+    QPainter p(this);
+    QSize size = pixmap_.size();
+    if (stretch_)
+        size = proportional_ ? size.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
+    else if (proportional_ && (size.width() > width() || size.height() > height()))
+        size = size.scaled(this->size(), Qt::KeepAspectRatio);
+    QPoint at(0, 0);
+    if (center_)
+        at = QPoint((width() - size.width()) / 2, (height() - size.height()) / 2);
+    p.drawPixmap(QRect(at, size), pixmap_);
+}
+
+QStringList Image::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
+}
+
+void Image::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    if (picture_.isNull())
+        out.insert(QStringLiteral("picture"), QJsonValue::Null);
+    else
+        out.insert(QStringLiteral("picture"),
+                   QJsonObject{{QStringLiteral("source"), picture_.source},
+                               {QStringLiteral("width"), picture_.image.width()},
+                               {QStringLiteral("height"), picture_.image.height()}});
+}
+
+// ---- Label ----------------------------------------------------------------
+
+Label::Label(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void Label::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    refit();
+    update();
+}
+
+void Label::refit()
+{
+    if (autoSize_)
+        resize(textSize(font(), caption_));
+}
+
+bool Label::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("color")) {
+        color_ = parseColor(value);
+        transparent_ = false;
+    } else if (key == QLatin1String("transparent"))
+        transparent_ = value.toBool();
+    else if (key == QLatin1String("autoSize"))
+        autoSize_ = value.toBool();
+    else if (key == QLatin1String("alignment")) {
+        const QString a = value.toString();
+        alignment_ = a == QLatin1String("center") ? Qt::AlignHCenter
+                   : a == QLatin1String("right")  ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+    } else if (!Control::applyProperty(key, value))
+        return false;
+    refit();
+    return true;
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!transparent_ && color_.isValid())
+        p.fillRect(rect(), color_);
+    p.setFont(font());
+    p.setPen(isEnabled() ? textColor(this) : QColor(128, 128, 128));
+    drawLines(p, rect(), alignment_, caption_);
+}
+
+QStringList Label::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
+}
+
+void Label::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+// ---- XPLabel --------------------------------------------------------------
+
+XPLabel::XPLabel(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void XPLabel::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    refit();
+    update();
+}
+
+void XPLabel::refit()
+{
+    resize(textSize(font(), caption_) + QSize(offset_, offset_));
+}
+
+bool XPLabel::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("foreground"))
+        foreground_ = parseColor(value);
+    else if (key == QLatin1String("background"))
+        background_ = parseColor(value);
+    else if (key == QLatin1String("offset"))
+        offset_ = value.toInt();
+    else if (!Control::applyProperty(key, value))
+        return false;
+    refit();
+    return true;
+}
+
+void XPLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    const QRect area = rect().adjusted(0, 0, -offset_, -offset_);
+    p.setPen(background_);
+    drawLines(p, area.translated(offset_, offset_), Qt::AlignLeft, caption_);
+    p.setPen(foreground_);
+    drawLines(p, area, Qt::AlignLeft, caption_);
+}
+
+QStringList XPLabel::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("MouseMove")};
+}
+
+void XPLabel::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+// ---- XPButton -------------------------------------------------------------
+
+XPButton::XPButton(QWidget *parent) : WidgetControl<QWidget>(parent) { resize(73, 25); }
+
+bool XPButton::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void XPButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool hot = underMouse() && isEnabled();
+    const bool down = pressed_ && hot;
+    QLinearGradient face(0, 0, 0, height());
+    if (!isEnabled()) {
+        face.setColorAt(0, QColor(245, 244, 234));
+        face.setColorAt(1, QColor(245, 244, 234));
+    } else if (down) {
+        face.setColorAt(0, QColor(209, 204, 193));
+        face.setColorAt(1, QColor(242, 241, 238));
+    } else {
+        face.setColorAt(0, QColor(255, 255, 255));
+        face.setColorAt(0.85, QColor(236, 235, 230));
+        face.setColorAt(1, QColor(214, 208, 197));
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(box, 3, 3);
+    p.fillPath(outline, face);
+    if (hot && !down) {  // the warm hot-tracking rim
+        p.setPen(QPen(QColor(248, 179, 48), 2));
+        p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    }
+    p.setPen(QPen(isEnabled() ? QColor(0, 60, 116) : QColor(201, 199, 186), 1));
+    p.drawPath(outline);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font());
+    p.setPen(isEnabled() ? textColor(this) : QColor(161, 161, 146));
+    p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+QStringList XPButton::eventNames() const { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
+
+void XPButton::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+// ---- SpeedButton ----------------------------------------------------------
+
+SpeedButton::SpeedButton(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void SpeedButton::SetEnabled(bool enabled)
+{
+    Control::SetEnabled(enabled);
+    update();
+}
+
+bool SpeedButton::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("flat"))
+        flat_ = value.toBool();
+    else if (key == QLatin1String("glyph")) {
+        glyph_ = loadPicture(value.toString());
+        glyphPixmap_ = seeThrough(glyph_.image);
+    } else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void SpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool hot = underMouse() && isEnabled();
+    const bool down = pressed_ && hot;
+    if (!flat_) {
+        p.fillRect(rect(), buttonFace());
+        qDrawWinButton(&p, rect(), palette(), down);
+    } else if (hot) {
+        qDrawShadePanel(&p, rect(), palette(), down, 1);
+    }
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const int spacing = glyphPixmap_.isNull() || caption_.isEmpty() ? 0 : 4;
+    const int textWidth = fm.horizontalAdvance(caption_);
+    const int contentWidth = glyphPixmap_.width() + spacing + textWidth;
+    int x = (width() - contentWidth) / 2 + (down ? 1 : 0);
+    const int shift = down ? 1 : 0;
+    if (!glyphPixmap_.isNull()) {
+        const int gy = (height() - glyphPixmap_.height()) / 2 + shift;
+        if (isEnabled())
+            p.drawPixmap(x, gy, glyphPixmap_);
+        else {
+            p.setOpacity(0.4);
+            p.drawPixmap(x, gy, glyphPixmap_);
+            p.setOpacity(1);
+        }
+        x += glyphPixmap_.width() + spacing;
+    }
+    const QRect textRect(x, shift, textWidth + 1, height());
+    if (isEnabled()) {
+        p.setPen(textColor(this));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    } else {  // greyed: an etched caption
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(textRect.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+QStringList SpeedButton::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
+}
+
+void SpeedButton::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+// ---- Edit -----------------------------------------------------------------
+
+Edit::Edit(QWidget *parent) : WidgetControl<QLineEdit>(parent)
+{
+    setFrame(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void Edit::mouseClick(QPoint local)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (owner())
+        owner()->setFocusControl(this);
+    Control::mouseClick(local);
+}
+
+void Edit::keyPress(int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    keyPressEvent(&press);
+}
+
+void Edit::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    if (typingLimit_ > 0 && !typed.isEmpty() && typed.at(0).isPrint()
+        && text().size() - selectedText().size() + typed.size() > typingLimit_) {
+        event->accept();  // the field is full: the key adds nothing
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool Edit::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("text"))
+        setText(value.toString());
+    else if (key == QLatin1String("maxLength"))
+        typingLimit_ = value.toInt();
+    else if (key == QLatin1String("color")) {
+        QPalette p = palette();
+        p.setColor(QPalette::Base, parseColor(value));
+        setPalette(p);
+    } else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+QStringList Edit::eventNames() const { return {QStringLiteral("Click"), QStringLiteral("Change")}; }
+
+void Edit::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("text"), text());
+    out.insert(QStringLiteral("maxLength"), typingLimit_);
+}
+
+// ---- ProgressBar ----------------------------------------------------------
+
+ProgressBar::ProgressBar(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void ProgressBar::SetPosition(int position)
+{
+    position_ = qBound(min_, position, max_);
+    update();
+}
+
+bool ProgressBar::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("min"))
+        min_ = value.toInt();
+    else if (key == QLatin1String("max"))
+        max_ = value.toInt();
+    else if (key == QLatin1String("position"))
+        position_ = value.toInt();
+    else
+        return Control::applyProperty(key, value);
+    position_ = qBound(min_, position_, qMax(min_, max_));
+    return true;
+}
+
+void ProgressBar::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(255, 255, 255));
+    qDrawShadePanel(&p, rect(), palette(), true, 1);
+    const QRect inner = rect().adjusted(2, 2, -2, -2);
+    if (max_ <= min_ || inner.width() <= 0)
+        return;
+    const int filled = int(qint64(inner.width()) * (position_ - min_) / (max_ - min_));
+    const int block = qMax(4, inner.height() * 2 / 3), gap = 2;
+    QLinearGradient green(0, inner.top(), 0, inner.bottom());
+    green.setColorAt(0, QColor(172, 237, 164));
+    green.setColorAt(0.5, QColor(40, 200, 40));
+    green.setColorAt(1, QColor(110, 224, 102));
+    for (int x = 0; x < filled; x += block + gap)
+        p.fillRect(QRect(inner.left() + x, inner.top(), qMin(block, filled - x), inner.height()), green);
+}
+
+void ProgressBar::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("position"), position_);
+    out.insert(QStringLiteral("min"), min_);
+    out.insert(QStringLiteral("max"), max_);
+}
+
+// ---- Panel ----------------------------------------------------------------
+
+Panel::Panel(QWidget *parent) : WidgetControl<QWidget>(parent), color_(buttonFace()) {}
+
+Panel::Bevel Panel::parseBevel(const QJsonValue &value)
+{
+    const QString v = value.toString();
+    if (v == QLatin1String("raised"))
+        return Raised;
+    if (v == QLatin1String("lowered"))
+        return Lowered;
+    if (v == QLatin1String("none"))
+        return None;
+    throw Error(QStringLiteral("Unknown bevel \"%1\" in a layout").arg(v));
+}
+
+bool Panel::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("color"))
+        color_ = parseColor(value);
+    else if (key == QLatin1String("bevelOuter"))
+        outer_ = parseBevel(value);
+    else if (key == QLatin1String("bevelInner"))
+        inner_ = parseBevel(value);
+    else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void Panel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), color_);
+    QRect r = rect();
+    for (Bevel bevel : {outer_, inner_}) {
+        if (bevel == None)
+            continue;
+        qDrawShadePanel(&p, r, palette(), bevel == Lowered, 1);
+        r.adjust(1, 1, -1, -1);
+    }
+    p.setFont(font());
+    p.setPen(textColor(this));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+QStringList Panel::eventNames() const { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
+
+void Panel::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+// ---- Timer ----------------------------------------------------------------
+
+Timer::~Timer() { disarm(); }
+
+void Timer::SetEnabled(bool enabled)
+{
+    if (enabled == Enabled())
+        return;
+    Control::SetEnabled(enabled);
+    disarm();
+    if (enabled)
+        arm();
+}
+
+void Timer::SetInterval(int ms)
+{
+    if (ms == interval_)
+        return;
+    interval_ = ms;
+    disarm();
+    if (Enabled())
+        arm();
+}
+
+void Timer::arm()
+{
+    if (interval_ > 0 && !Application::ended())
+        pending_ = Application::clock().schedule(interval_, [this] { tick(); });
+}
+
+void Timer::disarm()
+{
+    if (pending_)
+        Application::clock().cancel(pending_);
+    pending_ = 0;
+}
+
+void Timer::tick()
+{
+    pending_ = 0;
+    if (!Enabled())
+        return;
+    arm();  // the next period starts now; the handler may change it
+    fire("Timer");
+}
+
+bool Timer::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("interval"))
+        interval_ = value.toInt();
+    else if (key == QLatin1String("enabled"))
+        SetEnabled(value.toBool());
+    else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void Timer::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("interval"), interval_);
+}
+
+}  // namespace kit

@@ -1,0 +1,246 @@
+// The control kinds that layouts place on screens. Each is a real widget
+// (except the timer) and a kit::Control, so the game drives them the same way
+// in play and in the scenario runner.
+#pragma once
+#include "kit/control.h"
+
+#include <QColor>
+#include <QImage>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QWidget>
+
+class QMouseEvent;
+
+namespace kit {
+
+// A picture as a control holds it: the image and the asset it came from.
+struct Picture {
+    QImage image;
+    QString source;
+    bool isNull() const { return image.isNull(); }
+};
+
+// Shared plumbing: a widget type W that is also a control. Qt's mouse events
+// become the control's click, double-click and move.
+template <class W>
+class WidgetControl : public W, public Control {
+public:
+    explicit WidgetControl(QWidget *parent) : W(parent) { W::setMouseTracking(true); }
+    QWidget *widget() override { return this; }
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseDoubleClickEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+    bool pressed_ = false;
+};
+
+class Image : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "Image"; }
+    explicit Image(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+
+    const Picture &picture() const { return picture_; }
+    void SetPicture(const Picture &picture);
+    // Copies another control's picture, as screens do at run time.
+    void AssignPicture(const Image *from) { SetPicture(from->picture()); }
+
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    QStringList eventNames() const override;
+
+private:
+    void refit();
+    Picture picture_;
+    QPixmap pixmap_;  // the picture as drawn: see-through colour masked out
+    bool autoSize_ = false, stretch_ = false, proportional_ = false, center_ = false, transparent_ = false;
+};
+
+// A plain text label: transparent or on its colour, optionally sized to its text.
+class Label : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "Label"; }
+    explicit Label(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    QStringList eventNames() const override;
+    void refit();
+    QString caption_;
+    QColor color_;
+    bool transparent_ = true, autoSize_ = true, wordWrap_ = false;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+};
+
+// A label drawn twice: the background colour shifted by the offset as a thin
+// shadow, the foreground colour on top. Sizes itself to its text plus the offset.
+class XPLabel : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "XPLabel"; }
+    explicit XPLabel(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    QStringList eventNames() const override;
+
+private:
+    void refit();
+    QString caption_;
+    QColor foreground_{Qt::white};
+    QColor background_{16, 28, 136};
+    int offset_ = 1;
+};
+
+// A push button in the XP style: rounded blue-edged face with a light gradient.
+class XPButton : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "XPButton"; }
+    explicit XPButton(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption) { caption_ = caption; update(); }
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override { update(); }
+    QStringList eventNames() const override;
+
+private:
+    QString caption_;
+};
+
+// A speed button: flat ones draw no frame until the mouse is over them (raised
+// then, sunken while pressed); a disabled one is drawn greyed. Optional glyph
+// left of the caption, its bottom-left colour see-through.
+class SpeedButton : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "SpeedButton"; }
+    explicit SpeedButton(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption) { caption_ = caption; update(); }
+    void SetEnabled(bool enabled) override;
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void enterEvent(QEnterEvent *) override { update(); }
+    QStringList eventNames() const override;
+
+private:
+    QString caption_;
+    bool flat_ = true;
+    Picture glyph_;
+    QPixmap glyphPixmap_;
+};
+
+// A single-line edit field with a typing limit.
+class Edit : public WidgetControl<QLineEdit> {
+public:
+    static const char *staticKind() { return "Edit"; }
+    explicit Edit(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    QString Text() const { return text(); }
+    void SetText(const QString &text) { setText(text); }
+    void mouseClick(QPoint local) override;
+    void keyPress(int key, const QString &text) override;
+    bool takesFocus() const override { return true; }
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    QStringList eventNames() const override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // The limit holds for typing only: the program may set a longer text.
+    int typingLimit_ = 0;
+};
+
+class ProgressBar : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "ProgressBar"; }
+    explicit ProgressBar(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    int Position() const { return position_; }
+    // The bar shows no more than its range.
+    void SetPosition(int position);
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    int min_ = 0, max_ = 100, position_ = 0;
+};
+
+// A panel with an outer and an inner bevel.
+class Panel : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "Panel"; }
+    explicit Panel(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption) { caption_ = caption; update(); }
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    QStringList eventNames() const override;
+
+private:
+    enum Bevel { None, Raised, Lowered };
+    static Bevel parseBevel(const QJsonValue &value);
+    QString caption_;
+    QColor color_;
+    Bevel outer_ = Raised, inner_ = None;
+};
+
+// A timer: while enabled it ticks every interval. Enabling starts the period
+// afresh; a tick may change its own interval, which counts from that tick.
+class Timer : public Control {
+public:
+    static const char *staticKind() { return "Timer"; }
+    Timer() { Control::SetEnabled(false); }
+    ~Timer() override;
+    QString kind() const override { return staticKind(); }
+    void SetEnabled(bool enabled) override;
+    int Interval() const { return interval_; }
+    void SetInterval(int ms);
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    QStringList eventNames() const override { return {QStringLiteral("Timer")}; }
+
+private:
+    void arm();
+    void disarm();
+    void tick();
+    int interval_ = 1000;
+    int pending_ = 0;
+};
+
+}  // namespace kit

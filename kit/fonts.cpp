@@ -1,0 +1,63 @@
+#include "kit/fonts.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace kit {
+
+void installFontSubstitutes()
+{
+    // Liberation Sans is metric-compatible with Arial.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    // The classic dialog face: a clean scalable sans with Cyrillic and a true
+    // bold at the small pixel sizes the screens use.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    // No comic-style free font has Cyrillic: Comfortaa keeps the friendly round look.
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
+                               {QStringLiteral("Comfortaa"), QStringLiteral("Liberation Sans")});
+}
+
+namespace {
+QString gameFontAlias, gameFontFile;
+}
+
+void setGameFont(const QString &alias, const QString &fileName)
+{
+    gameFontAlias = alias;
+    gameFontFile = fileName;
+}
+
+bool useInstalledFont(const QString &fontFile)
+{
+    const int id = QFontDatabase::addApplicationFont(fontFile);
+    if (id < 0)
+        return false;
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.isEmpty())
+        return false;
+    if (gameFontAlias.isEmpty() || QFileInfo(fontFile).fileName().compare(gameFontFile, Qt::CaseInsensitive) != 0)
+        return true;
+    QFont::removeSubstitutions(gameFontAlias);
+    QFont::insertSubstitution(gameFontAlias, families.first());
+    // Widgets painted before the font existed re-resolve their fonts.
+    for (QWidget *w : QApplication::allWidgets()) {
+        QFont f = w->font();
+        if (f.family() == gameFontAlias) {
+            QFont fresh(f.family());
+            fresh.setPixelSize(f.pixelSize());
+            fresh.setBold(f.bold());
+            fresh.setItalic(f.italic());
+            w->setFont(QFont());
+            w->setFont(fresh);
+            w->update();
+        }
+    }
+    return true;
+}
+
+}  // namespace kit

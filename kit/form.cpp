@@ -1,0 +1,214 @@
+#include "kit/form.h"
+
+#include "kit/application.h"
+#include "kit/control.h"
+#include "kit/controls.h"
+#include "kit/hints.h"
+#include "kit/layout.h"
+#include "kit/style.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QPainter>
+#include <QScreen>
+
+namespace kit {
+
+namespace {
+Form *activeForm = nullptr;
+
+// The offscreen platform has no window stacking of its own to ask for.
+bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+void raiseWindow(QWidget *w)
+{
+    if (!offscreen())
+        w->raise();
+}
+}
+
+Form::Form(const QString &instanceName) : QWidget(nullptr), instanceName_(instanceName)
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+}
+
+Form::~Form()
+{
+    if (activeForm == this)
+        activeForm = nullptr;
+    Application::unregisterForm(this);
+}
+
+QColor Form::Color() const { return color_; }
+
+void Form::initialise()
+{
+    setObjectName(instanceName_);
+    LayoutLoader::load(this, QStringLiteral(":/layouts/%1.json").arg(instanceName_));
+    bindControls();
+    Application::registerForm(this);
+    // Stay-on-top screens that never appear in the task bar. The one framed
+    // screen keeps a caption bar without buttons and can be dragged by it.
+    Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
+    flags |= framed_ ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint;
+    setWindowFlags(flags);
+    const QRect desk = QGuiApplication::primaryScreen()->geometry();
+    if (designPosition_.x() >= 0)
+        move(designPosition_);
+    else
+        move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
+    runFormEvent(onCreate_);
+    if (initialVisible_)
+        Show();
+}
+
+QPoint Form::clientOrigin() const { return mapToGlobal(QPoint(0, 0)); }
+
+Control *Form::control(const QString &name) const
+{
+    for (Control *c : controls_)
+        if (c->Name() == name)
+            return c;
+    return nullptr;
+}
+
+Control *Form::findControl(const QString &name, const char *kind) const
+{
+    Control *c = control(name);
+    if (!c || c->kind() != QLatin1String(kind))
+        throw Error(QStringLiteral("Screen %1 has no %2 named %3 in its layout").arg(instanceName_, QLatin1String(kind), name));
+    return c;
+}
+
+Control *Form::controlAt(QPoint clientPoint) const
+{
+    for (QWidget *w = childAt(clientPoint); w && w != this; w = w->parentWidget())
+        if (auto *c = dynamic_cast<Control *>(w))
+            return c;
+    return nullptr;
+}
+
+void Form::Show() { bringUp(true); }
+
+void Form::SetVisible(bool visible)
+{
+    if (visible)
+        bringUp(false);
+    else
+        Hide();
+}
+
+void Form::bringUp(bool toFront)
+{
+    if (Application::ended())
+        return;
+    if (shown_) {
+        if (toFront) {
+            Application::bringToFront(this);
+            raiseWindow(this);
+            activate();
+        }
+        return;
+    }
+    shown_ = true;
+    Application::bringToFront(this);
+    QWidget::show();
+    raiseWindow(this);
+    runFormEvent(onShow_);
+    if (shown_)
+        activate();
+}
+
+void Form::Hide()
+{
+    if (!shown_)
+        return;
+    shown_ = false;
+    Hints::cancel();
+    Application::removeFromStack(this);
+    QWidget::hide();
+    if (activeForm == this) {
+        activeForm = nullptr;
+        if (!Application::stack().isEmpty())
+            Application::stack().last()->activate();
+    }
+}
+
+void Form::Close()
+{
+    if (mainForm_) {
+        Application::terminate();
+        return;
+    }
+    runFormEvent(onClose_);
+    Hide();
+}
+
+void Form::activate()
+{
+    if (activeForm == this || !shown_ || Application::ended())
+        return;
+    activeForm = this;
+    if (!offscreen())
+        activateWindow();
+    runFormEvent(onActivate_);
+}
+
+void Form::shutDown()
+{
+    for (Control *c : controls_)
+        if (auto *timer = dynamic_cast<Timer *>(c))
+            timer->SetEnabled(false);
+    shown_ = false;
+    QWidget::hide();
+}
+
+bool Form::hasHandler(const QString &handler) const
+{
+    return metaObject()->indexOfMethod(QMetaObject::normalizedSignature((handler + QStringLiteral("()")).toLatin1())) >= 0;
+}
+
+void Form::invoke(const QString &handler, Control *sender)
+{
+    const int index = metaObject()->indexOfMethod((handler + QStringLiteral("()")).toLatin1());
+    if (index < 0)
+        return;
+    Control *outer = sender_;
+    sender_ = sender;
+    // qt_metacall reaches the slot through this class's own generated code, so
+    // an error raised in a handler never unwinds through the toolkit.
+    Application::runHandler([&] {
+        void *args[] = {nullptr};
+        qt_metacall(QMetaObject::InvokeMetaMethod, index, args);
+    });
+    sender_ = outer;
+}
+
+void Form::runFormEvent(const QString &handler)
+{
+    if (!handler.isEmpty())
+        invoke(handler, nullptr);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The window system's close: only the main screen's ends the program.
+    event->ignore();
+    if (!Application::modal())
+        Close();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), color_);
+}
+
+void Form::mousePressEvent(QMouseEvent *event)
+{
+    QWidget::mousePressEvent(event);
+    if (!Application::modal())
+        activate();
+}
+
+}  // namespace kit

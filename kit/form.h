@@ -1,0 +1,111 @@
+// A screen: a top-level window with its own class, one instance reachable by
+// name, controls loaded from its layout and handlers wired to them by name.
+#pragma once
+#include <QList>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+namespace kit {
+
+class Control;
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString &instanceName);
+    ~Form() override;
+
+    QString instanceName() const { return instanceName_; }
+
+    // Show: make visible and bring to the front; the show handler runs only
+    // when the screen goes from hidden to visible.
+    void Show();
+    // Like Show without the explicit bring-to-front (a hidden screen that
+    // becomes visible still comes up in front).
+    void SetVisible(bool visible);
+    // Hide: no handler runs; the screen keeps everything.
+    void Hide();
+    // Close: runs the close handler and hides; closing the main screen ends the program.
+    void Close();
+    bool Visible() const { return shown_; }
+
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    QString Caption() const { return windowTitle(); }
+    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    QColor Color() const;
+
+    // The window's position on the desktop: its client area's top-left.
+    QPoint clientOrigin() const;
+
+    const QList<Control *> &controls() const { return controls_; }
+    Control *control(const QString &name) const;
+    // The topmost visible control under a client point, or null for the form itself.
+    Control *controlAt(QPoint clientPoint) const;
+
+    // Runs the named handler of this screen through the error box.
+    void invoke(const QString &handler, Control *sender);
+    bool hasHandler(const QString &handler) const;
+    // The control whose event is being handled (the handler's sender).
+    Control *sender() const { return sender_; }
+
+    // Creation: layout, member binding, create handler, first show.
+    void initialise();
+    // Part of the end of the program: the window goes, nothing runs.
+    void shutDown();
+
+    bool isMainForm() const { return mainForm_; }
+    // The control that takes typed keys (the screen's active control).
+    Control *focusControl() const { return focus_; }
+    void setFocusControl(Control *control) { focus_ = control; }
+    // Activation: the screen becomes the active window (shown, or clicked).
+    void activate();
+
+    static constexpr int kHandCursor = -21;
+
+protected:
+    virtual void bindControls() {}
+    template <class T>
+    void bind(T *&member, const char *name);
+
+    void closeEvent(QCloseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    friend class LayoutLoader;
+    friend class Control;
+    void bringUp(bool toFront);
+    void runFormEvent(const QString &handler);
+    Control *findControl(const QString &name, const char *kind) const;
+
+    QString instanceName_;
+    QList<Control *> controls_;
+    Control *sender_ = nullptr;
+    Control *focus_ = nullptr;
+    bool shown_ = false;
+    bool mainForm_ = false;
+    bool initialVisible_ = false;
+    bool framed_ = false;
+    QPoint designPosition_{-1, -1};
+    QColor color_;
+    QString onCreate_, onShow_, onClose_, onActivate_;
+};
+
+template <class T>
+void Form::bind(T *&member, const char *name)
+{
+    member = dynamic_cast<T *>(findControl(QString::fromLatin1(name), T::staticKind()));
+}
+
+// Creates the screen as the game does: the instance variable is set before the
+// create handler runs, so handlers may already refer to it by name.
+template <class T>
+void Create(T *&instance)
+{
+    instance = new T;
+    instance->initialise();
+}
+
+}  // namespace kit

@@ -1,0 +1,157 @@
+#include "kit/layout.h"
+
+#include "kit/application.h"
+#include "kit/controls.h"
+#include "kit/form.h"
+#include "kit/style.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+namespace kit {
+
+// Kinds registered by later parts of the kit (media player, lists, ...).
+std::function<Control *(const QString &, QWidget *)> &extraControlFactory();
+
+namespace {
+
+Control *makeControl(const QString &kind, QWidget *parent)
+{
+    if (kind == QLatin1String("Image")) return new Image(parent);
+    if (kind == QLatin1String("Label")) return new Label(parent);
+    if (kind == QLatin1String("XPLabel")) return new XPLabel(parent);
+    if (kind == QLatin1String("XPButton")) return new XPButton(parent);
+    if (kind == QLatin1String("SpeedButton")) return new SpeedButton(parent);
+    if (kind == QLatin1String("Edit")) return new Edit(parent);
+    if (kind == QLatin1String("ProgressBar")) return new ProgressBar(parent);
+    if (kind == QLatin1String("Panel")) return new Panel(parent);
+    if (kind == QLatin1String("Timer")) return new Timer;
+    if (auto &extra = extraControlFactory())
+        return extra(kind, parent);
+    return nullptr;
+}
+
+// Windowed controls lie above the painted ones, whatever their order.
+bool isWindowed(const Control *c)
+{
+    static const QStringList windowed = {"XPButton", "Edit", "ProgressBar", "Panel", "ListBox",
+                                         "FileListBox", "MediaPlayer", "XPPanel", "RadioButton"};
+    return windowed.contains(c->kind());
+}
+
+[[noreturn]] void fail(const QString &where, const QString &what)
+{
+    throw Error(QStringLiteral("Layout %1: %2").arg(where, what));
+}
+
+}  // namespace
+
+std::function<Control *(const QString &, QWidget *)> &extraControlFactory()
+{
+    static std::function<Control *(const QString &, QWidget *)> factory;
+    return factory;
+}
+
+void LayoutLoader::load(Form *form, const QString &resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        fail(resource, QStringLiteral("not built into the program"));
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (doc.isNull())
+        fail(resource, parseError.errorString());
+    const QJsonObject layout = doc.object();
+
+    const QString className = layout.value(QStringLiteral("class")).toString();
+    if (className != QLatin1String(form->metaObject()->className()))
+        fail(resource, QStringLiteral("is for class %1, not %2").arg(className, QLatin1String(form->metaObject()->className())));
+
+    auto handlerName = [&](const QString &where, const QJsonValue &value) {
+        const QString name = value.toString();
+        if (!form->hasHandler(name))
+            fail(resource, QStringLiteral("%1 names handler %2, which %3 does not have").arg(where, name, className));
+        return name;
+    };
+
+    static const QStringList formKeys = {"class", "width", "height", "color", "font", "visible", "main",
+                                         "frame", "caption", "position", "controls", "activeControl",
+                                         "onCreate", "onShow", "onClose", "onActivate"};
+    for (auto it = layout.begin(); it != layout.end(); ++it)
+        if (!formKeys.contains(it.key()))
+            fail(resource, QStringLiteral("unknown screen setting \"%1\"").arg(it.key()));
+
+    form->setFixedSize(layout.value(QStringLiteral("width")).toInt(), layout.value(QStringLiteral("height")).toInt());
+    form->color_ = parseColor(layout.value(QStringLiteral("color")).toString(QStringLiteral("btnface")));
+    QColor fontColor = Qt::black;
+    form->setFont(parseFont(layout.value(QStringLiteral("font")).toObject(), &fontColor));
+    form->initialVisible_ = layout.value(QStringLiteral("visible")).toBool(false);
+    form->mainForm_ = layout.value(QStringLiteral("main")).toBool(false);
+    form->framed_ = layout.value(QStringLiteral("frame")).toString() == QLatin1String("dialog");
+    form->setWindowTitle(layout.value(QStringLiteral("caption")).toString());
+    const QJsonArray position = layout.value(QStringLiteral("position")).toArray();
+    if (position.size() == 2)
+        form->designPosition_ = QPoint(position[0].toInt(), position[1].toInt());
+    if (layout.contains(QStringLiteral("onCreate")))
+        form->onCreate_ = handlerName(QStringLiteral("onCreate"), layout.value(QStringLiteral("onCreate")));
+    if (layout.contains(QStringLiteral("onShow")))
+        form->onShow_ = handlerName(QStringLiteral("onShow"), layout.value(QStringLiteral("onShow")));
+    if (layout.contains(QStringLiteral("onClose")))
+        form->onClose_ = handlerName(QStringLiteral("onClose"), layout.value(QStringLiteral("onClose")));
+    if (layout.contains(QStringLiteral("onActivate")))
+        form->onActivate_ = handlerName(QStringLiteral("onActivate"), layout.value(QStringLiteral("onActivate")));
+
+    static const QStringList firstKeys = {"font", "left", "top", "width", "height"};
+    for (const QJsonValue &entry : layout.value(QStringLiteral("controls")).toArray()) {
+        const QJsonObject spec = entry.toObject();
+        const QString kind = spec.value(QStringLiteral("kind")).toString();
+        const QString name = spec.value(QStringLiteral("name")).toString();
+        if (name.isEmpty())
+            fail(resource, QStringLiteral("a %1 without a name").arg(kind));
+        if (form->control(name))
+            fail(resource, QStringLiteral("two controls named %1").arg(name));
+        Control *control = makeControl(kind, form);
+        if (!control)
+            fail(resource, QStringLiteral("%1 is of unknown kind \"%2\"").arg(name, kind));
+        control->name_ = name;
+        control->form_ = form;
+        form->controls_.append(control);
+        if (QWidget *w = control->widget())
+            w->setObjectName(name);
+        const QString where = QStringLiteral("%1.%2").arg(resource, name);
+        try {
+            // Font and geometry first, so auto-sizing sees them.
+            for (const QString &key : firstKeys)
+                if (spec.contains(key) && !control->applyProperty(key, spec.value(key)))
+                    fail(where, QStringLiteral("%1 has no setting \"%2\"").arg(kind, key));
+            for (auto it = spec.begin(); it != spec.end(); ++it) {
+                if (firstKeys.contains(it.key()))
+                    continue;
+                if (it.key().startsWith(QLatin1String("on"))) {
+                    if (!control->wireEvent(it.key(), handlerName(name + QLatin1Char('.') + it.key(), it.value())))
+                        fail(where, QStringLiteral("%1 has no event \"%2\"").arg(kind, it.key()));
+                } else if (!control->applyProperty(it.key(), it.value())) {
+                    fail(where, QStringLiteral("%1 has no setting \"%2\"").arg(kind, it.key()));
+                }
+            }
+        } catch (const Error &e) {
+            if (e.text().startsWith(QLatin1String("Layout ")))
+                throw;
+            fail(where, e.text());
+        }
+    }
+    for (Control *c : form->controls_)
+        if (isWindowed(c) && c->widget())
+            c->widget()->raise();
+    if (layout.contains(QStringLiteral("activeControl"))) {
+        const QString name = layout.value(QStringLiteral("activeControl")).toString();
+        if (!form->control(name))
+            fail(resource, QStringLiteral("the active control %1 is not on the screen").arg(name));
+        form->focus_ = form->control(name);
+    }
+}
+
+}  // namespace kit

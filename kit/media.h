@@ -1,0 +1,25 @@
+// The media layer behind the media player control: open a file (closing what
+// that player had open), play it without waiting. Failures known at open raise
+// kit::Error; failures found while playing show the error box once, later.
+#pragma once
+#include <QString>
+
+class QWidget;
+
+namespace kit {
+
+class Media {
+public:
+    enum class State { Closed, Open, Playing, Stopped };
+    virtual ~Media() = default;
+
+    // `player` identifies one media player control; `display` is where a clip's
+    // picture is drawn (its own size, from the top-left), or null for sound only.
+    virtual void open(const void *player, const QString &path, QWidget *display) = 0;
+    virtual void play(const void *player) = 0;
+    virtual State state(const void *player) const = 0;
+    virtual QString openFile(const void *player) const = 0;
+    virtual void closeAll() = 0;
+};
+
+}  // namespace kit

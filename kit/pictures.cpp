@@ -1,0 +1,48 @@
+#include "kit/pictures.h"
+
+#include "kit/application.h"
+#include "kit/jpeg.h"
+
+#include <QBitmap>
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+
+namespace kit {
+
+QImage decodePicture(const QByteArray &data, QString *error)
+{
+    if (data.startsWith("\xFF\xD8") || !data.startsWith("BM"))
+        return decodeJpeg(data, error);
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer, "bmp");
+    QImage image = reader.read();
+    if (image.isNull() && error)
+        *error = reader.errorString();
+    return image;
+}
+
+Picture loadPicture(const QString &asset)
+{
+    QFile file(QStringLiteral(":/pictures/") + asset);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Error(QStringLiteral("Picture \"%1\" is not built into the program").arg(asset));
+    QString error;
+    QImage image = decodePicture(file.readAll(), &error);
+    if (image.isNull())
+        throw Error(QStringLiteral("Picture \"%1\" cannot be read: %2").arg(asset, error));
+    return {image, asset};
+}
+
+QPixmap seeThrough(const QImage &image)
+{
+    QPixmap pixmap = QPixmap::fromImage(image);
+    if (image.isNull())
+        return pixmap;
+    const QColor key = image.pixelColor(0, image.height() - 1);
+    pixmap.setMask(QBitmap::fromImage(image.createMaskFromColor(key.rgb(), Qt::MaskInColor)));
+    return pixmap;
+}
+
+}  // namespace kit

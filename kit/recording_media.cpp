@@ -1,0 +1,46 @@
+#include "kit/recording_media.h"
+
+#include "kit/application.h"
+
+#include <QFileInfo>
+
+namespace kit {
+
+void RecordingMedia::open(const void *player, const QString &path, QWidget *)
+{
+    Device &device = devices_[player];
+    if (device.state != State::Closed)
+        log.append(QStringLiteral("close ") + device.file);
+    device = Device{};
+    log.append(QStringLiteral("open ") + path);
+    if (path.isEmpty())
+        throw Error(QStringLiteral("No media file name was given."));
+    if (!QFileInfo(path).isFile())
+        throw Error(QStringLiteral("Resource not found: %1").arg(path));
+    device.file = path;
+    device.state = State::Open;
+}
+
+void RecordingMedia::play(const void *player)
+{
+    Device &device = devices_[player];
+    if (device.state == State::Closed)
+        throw Error(QStringLiteral("The media device is not open."));
+    log.append(QStringLiteral("play ") + device.file);
+    device.state = State::Playing;
+}
+
+Media::State RecordingMedia::state(const void *player) const { return devices_.value(player).state; }
+
+QString RecordingMedia::openFile(const void *player) const { return devices_.value(player).file; }
+
+void RecordingMedia::closeAll()
+{
+    for (Device &device : devices_)
+        if (device.state != State::Closed) {
+            log.append(QStringLiteral("close ") + device.file);
+            device = Device{};
+        }
+}
+
+}  // namespace kit

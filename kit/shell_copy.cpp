@@ -1,0 +1,77 @@
+#include "kit/shell_copy.h"
+
+#include "kit/application.h"
+#include "kit/fonts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QStandardPaths>
+
+namespace kit {
+
+bool ShellCopy::copyFile(QWidget *owner, const QString &source, const QString &destFolder)
+{
+    const QFileInfo from(source);
+    if (!from.isFile()) {
+        reportError(owner, QStringLiteral("Не удается найти файл «%1».").arg(QDir::toNativeSeparators(source)));
+        return false;
+    }
+    if (!QDir().mkpath(destFolder)) {
+        reportError(owner, QStringLiteral("Не удается создать папку «%1».").arg(QDir::toNativeSeparators(destFolder)));
+        return false;
+    }
+    const QString target = QDir(destFolder).filePath(from.fileName());
+    if (QFileInfo::exists(target)) {
+        if (askReplace(owner, from.fileName()) == Answer::No)
+            return false;
+    }
+    // Copy beside the target first, so a failed copy never leaves half a file.
+    const QString partial = target + QStringLiteral(".part");
+    QFile::remove(partial);
+    if (!QFile::copy(source, partial)) {
+        reportError(owner, QStringLiteral("Не удается скопировать «%1»: нет доступа к папке «%2».")
+                               .arg(from.fileName(), QDir::toNativeSeparators(destFolder)));
+        return false;
+    }
+    QFile::remove(target);
+    if (!QFile::rename(partial, target)) {
+        QFile::remove(partial);
+        reportError(owner, QStringLiteral("Не удается заменить файл «%1».").arg(QDir::toNativeSeparators(target)));
+        return false;
+    }
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                 | QFileDevice::ReadOther);
+    // A font dropped into the fonts folder is installed, as the desktop does.
+    if (QDir(destFolder) == QDir(Application::fontsFolder()))
+        useInstalledFont(target);
+    return true;
+}
+
+ShellCopy::Answer ShellCopy::askReplace(QWidget *owner, const QString &fileName)
+{
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Подтверждение замены файла"),
+                    QStringLiteral("Эта папка уже содержит файл «%1».\n\nЗаменить его?").arg(fileName),
+                    QMessageBox::Yes | QMessageBox::No, owner,
+                    Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box.setTextFormat(Qt::PlainText);
+    box.setButtonText(QMessageBox::Yes, QStringLiteral("Да"));
+    box.setButtonText(QMessageBox::No, QStringLiteral("Нет"));
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void ShellCopy::reportError(QWidget *owner, const QString &message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка при копировании файла"), message,
+                    QMessageBox::Ok, owner, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+QString userFontsFolder()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("fonts"));
+}
+
+}  // namespace kit

@@ -1,0 +1,10 @@
+#include "locations/agency_office.h"
+
+#include "state/game_state.h"
+
+Tageni *ageni;
+
+void Tageni::FormCreate()
+{
+    JamesStage = 0;
+}

@@ -1,0 +1,3 @@
+#include "locations/bar_back_room.h"
+
+Tbarhb *barhb;

@@ -1,0 +1,3 @@
+#include "locations/bar_hall.h"
+
+Tbarh *barh;

@@ -1,0 +1,3 @@
+#include "locations/bar_storeroom.h"
+
+Tbarh2 *barh2;

@@ -1,0 +1,3 @@
+#include "locations/civil_shop.h"
+
+Tdfin *dfin;

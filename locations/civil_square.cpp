@@ -1,0 +1,3 @@
+#include "locations/civil_square.h"
+
+Tcivil *civil;

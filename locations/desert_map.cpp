@@ -1,0 +1,3 @@
+#include "locations/desert_map.h"
+
+Tpust *pust;

@@ -1,0 +1,3 @@
+#include "locations/explosion.h"
+
+Tboom *boom;

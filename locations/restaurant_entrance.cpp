@@ -1,0 +1,3 @@
+#include "locations/restaurant_entrance.h"
+
+Tcan *can;

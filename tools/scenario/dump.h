@@ -1,0 +1,8 @@
+// The whole visible state of the game as one JSON object: time, variables,
+// screens back to front, modal boxes, the tooltip, and every control.
+#pragma once
+#include <QJsonObject>
+
+namespace kit { class RecordingMedia; }
+
+QJsonObject dumpGame(qint64 time);

@@ -1,0 +1,121 @@
+// tarnvale-scenario: runs a scripted playthrough of the real game, headless.
+//   tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] SCENARIO
+// Exit codes: 0 every step ran and every expect held; 1 an expect failed;
+// 2 a malformed step or an unknown screen or control.
+#include "app/startup.h"
+#include "kit/application.h"
+#include "kit/boxes.h"
+#include "kit/clock.h"
+#include "kit/fonts.h"
+#include "kit/recording_media.h"
+#include "kit/shell_copy.h"
+#include "tools/scenario/runner.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+
+namespace {
+ScenarioRunner *runner = nullptr;
+
+// Boxes answered by the script: the steps after the box opens run inside it.
+class ScriptedBoxes : public kit::Boxes {
+public:
+    void notice(const QString &) override { runner->runWhileBoxOpen(); }
+    void error(const QString &) override { runner->runWhileBoxOpen(); }
+};
+
+[[noreturn]] void usage(const char *why)
+{
+    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] SCENARIO\n", why);
+    std::exit(2);
+}
+
+
+// The toolkit's own chatter (no runtime folder, no sound card) is not the game's.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(quietMessages);
+    QApplication qapp(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QString workdir = QCoreApplication::applicationDirPath();
+    QString fontsDir, fontsSeed, scenario;
+    QStringList args = QCoreApplication::arguments().mid(1);
+    for (const QString &arg : args)
+        if (!arg.startsWith(QLatin1String("--")) && scenario.isEmpty())
+            scenario = arg;
+    if (scenario.isEmpty())
+        usage("no scenario given");
+    QFile file(scenario);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        usage("cannot read the scenario");
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    // "#option --name VALUE" comments at the top give options, paths relative
+    // to the scenario's folder; the command line wins over them.
+    const QDir scenarioFolder = QFileInfo(scenario).absoluteDir();
+    QStringList fileOptions;
+    for (const QString &line : lines) {
+        if (!line.startsWith(QLatin1String("#option ")))
+            continue;
+        const QStringList words = line.mid(8).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() == 2)
+            fileOptions << words[0] << scenarioFolder.absoluteFilePath(words[1]);
+    }
+    args = fileOptions + args;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i] == QLatin1String("--workdir") && i + 1 < args.size())
+            workdir = args[++i];
+        else if (args[i] == QLatin1String("--fonts-dir") && i + 1 < args.size())
+            fontsDir = args[++i];
+        else if (args[i] == QLatin1String("--fonts-seed") && i + 1 < args.size())
+            fontsSeed = args[++i];
+        else if (args[i].startsWith(QLatin1String("--")))
+            usage("unknown option");
+        else if (args[i] != scenario)
+            usage("one scenario at a time");
+    }
+    workdir = QDir(workdir).absolutePath();
+
+    if (!QDir::setCurrent(workdir))
+        usage("cannot enter the working directory");
+
+    ScenarioRunner scenarioRunner(scenario, lines);
+    runner = &scenarioRunner;
+    QTemporaryDir tempFonts;
+    if (fontsDir.isEmpty()) {
+        tempFonts.setAutoRemove(false);
+        fontsDir = tempFonts.path();
+        scenarioRunner.removeAtEnd(fontsDir);
+    }
+    if (!fontsSeed.isEmpty())  // fonts already installed before this run
+        for (const QFileInfo &font : QDir(fontsSeed).entryInfoList(QDir::Files))
+            QFile::copy(font.filePath(), QDir(fontsDir).filePath(font.fileName()));
+    auto clock = std::make_unique<kit::VirtualClock>();
+    scenarioRunner.setClock(clock.get());
+    kit::Application::install(std::move(clock), std::make_unique<ScriptedBoxes>(),
+                              std::make_unique<kit::SilentShellCopy>(), std::make_unique<kit::RecordingMedia>());
+    kit::Application::setFontsFolder(fontsDir);
+    kit::installFontSubstitutes();
+    kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
+
+    try {
+        StartGame();
+    } catch (const kit::Error &e) {
+        std::fprintf(stderr, "tarnvale-scenario: the game failed to start: %s\n", e.what());
+        return 2;
+    }
+    scenarioRunner.runToEnd();
+}

@@ -1,0 +1,323 @@
+#include "tools/scenario/runner.h"
+
+#include "kit/application.h"
+#include "kit/clock.h"
+#include "kit/control.h"
+#include "kit/form.h"
+#include "kit/hints.h"
+#include "state/game_state.h"
+#include "tools/scenario/dump.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <cstdio>
+#include <unistd.h>
+
+using kit::Application;
+
+ScenarioRunner::ScenarioRunner(const QString &file, const QStringList &lines) : file_(file), lines_(lines) {}
+
+void ScenarioRunner::finish(Exit code, const QString &message)
+{
+    if (!message.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::fflush(stdout);
+    std::fflush(stderr);
+    if (!scratch_.isEmpty())
+        QDir(scratch_).removeRecursively();
+    // The game may be deep inside nested box loops: leave without unwinding them.
+    _exit(code);
+}
+
+void ScenarioRunner::malformed(const QString &why)
+{
+    finish(Malformed, QStringLiteral("%1:%2: %3").arg(file_).arg(current_).arg(why));
+}
+
+void ScenarioRunner::runToEnd()
+{
+    while (next_ < lines_.size()) {
+        current_ = ++next_;
+        step(lines_[current_ - 1]);
+    }
+    finish(Passed);
+}
+
+void ScenarioRunner::runWhileBoxOpen()
+{
+    const int depth = int(Application::openBoxes().size());
+    clock_->finishAdvance();  // a box opened during a wait lets the wait run on
+    while (!Application::ended()) {
+        if (okRequests_ > 0 && int(Application::openBoxes().size()) == depth) {
+            --okRequests_;
+            return;
+        }
+        if (next_ >= lines_.size())
+            finish(Passed);
+        current_ = ++next_;
+        step(lines_[current_ - 1]);
+    }
+}
+
+static QStringList splitWords(const QString &text, int maxParts)
+{
+    QStringList parts;
+    QString rest = text.trimmed();
+    while (!rest.isEmpty() && parts.size() < maxParts - 1) {
+        const int space = rest.indexOf(QRegularExpression(QStringLiteral("\\s")));
+        if (space < 0)
+            break;
+        parts.append(rest.left(space));
+        rest = rest.mid(space).trimmed();
+    }
+    if (!rest.isEmpty())
+        parts.append(rest);
+    return parts;
+}
+
+void ScenarioRunner::step(const QString &rawLine)
+{
+    QString line = rawLine;
+    if (line.trimmed().startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
+        return;
+    const QStringList words = splitWords(line, 2);
+    const QString verb = words.value(0);
+    const QString rest = words.value(1);
+
+    if (verb == QLatin1String("expect"))
+        return expectStep(rest);
+    if (verb == QLatin1String("dump")) {
+        std::printf("%s\n", QJsonDocument(dumpGame(clock_->now())).toJson(QJsonDocument::Compact).constData());
+        std::fflush(stdout);
+        return;
+    }
+    static const QStringList known = {"click", "dblclick", "move", "close", "type", "key", "wait", "ok", "set"};
+    if (!known.contains(verb))
+        malformed(QStringLiteral("unknown step \"%1\"").arg(verb));
+    if (Application::ended())
+        malformed(QStringLiteral("the program has ended: only expect and dump may follow"));
+
+    if (verb == QLatin1String("click") || verb == QLatin1String("dblclick") || verb == QLatin1String("move"))
+        return pointerStep(verb, rest);
+
+    if (verb == QLatin1String("close")) {
+        kit::Form *form = Application::form(rest.trimmed());
+        if (!form)
+            malformed(QStringLiteral("unknown screen \"%1\"").arg(rest.trimmed()));
+        if (!Application::modal())
+            Application::runHandler([&] { form->Close(); });
+        return;
+    }
+    if (verb == QLatin1String("set")) {  // a fixture: put a game variable at a value
+        const QStringList args = splitWords(rest, 2);
+        bool ok = false;
+        const int value = args.value(1).toInt(&ok);
+        int32_t *variable = nullptr;
+        for (int i = 0; i < GameVariableCount; ++i)
+            if (args.value(0) == QLatin1String(GameVariables[i].name))
+                variable = GameVariables[i].value;
+        if (!variable || !ok)
+            malformed(QStringLiteral("set needs a game variable and a number"));
+        *variable = value;
+        return;
+    }
+    if (verb == QLatin1String("wait")) {
+        bool ok = false;
+        const qint64 ms = rest.trimmed().toLongLong(&ok);
+        if (!ok || ms < 0)
+            malformed(QStringLiteral("wait needs a number of milliseconds"));
+        clock_->advance(ms);
+        return;
+    }
+    if (verb == QLatin1String("ok")) {
+        if (!rest.trimmed().isEmpty())
+            malformed(QStringLiteral("ok takes nothing after it"));
+        if (!Application::modal())
+            finish(ExpectFailed, QStringLiteral("%1:%2: ok: no box is open").arg(file_).arg(current_));
+        ++okRequests_;
+        return;
+    }
+    if (verb == QLatin1String("key")) {
+        static const QHash<QString, QPair<int, QString>> keys = {
+            {QStringLiteral("Enter"), {Qt::Key_Return, QStringLiteral("\r")}},
+            {QStringLiteral("Escape"), {Qt::Key_Escape, QStringLiteral("\x1b")}},
+            {QStringLiteral("Space"), {Qt::Key_Space, QStringLiteral(" ")}},
+        };
+        const QString name = rest.trimmed();
+        if (!keys.contains(name))
+            malformed(QStringLiteral("unknown key \"%1\" (Enter, Escape or Space)").arg(name));
+        if (Application::modal()) {  // the front box takes the key: Enter and Escape press OK
+            if (name != QLatin1String("Space"))
+                ++okRequests_;
+            return;
+        }
+        if (Application::stack().isEmpty())
+            return;
+        if (kit::Control *focus = Application::stack().last()->focusControl())
+            if (focus->Enabled() && focus->Visible())
+                focus->keyPress(keys[name].first, keys[name].second);
+        return;
+    }
+    if (verb == QLatin1String("type")) {
+        // The rest of the line, as typed: only the single separating space is dropped.
+        const QString text = rawLine.trimmed().mid(4).startsWith(QLatin1Char(' ')) ? rawLine.trimmed().mid(5) : QString();
+        if (Application::modal() || Application::stack().isEmpty())
+            return;
+        kit::Control *focus = Application::stack().last()->focusControl();
+        if (!focus || !focus->Enabled() || !focus->Visible())
+            return;
+        for (const QChar ch : text)
+            focus->keyPress(0, QString(ch));
+        return;
+    }
+}
+
+void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
+{
+    const QStringList args = splitWords(rest, 3);
+    if (args.isEmpty())
+        malformed(QStringLiteral("%1 needs SCREEN.CONTROL or SCREEN X Y").arg(verb));
+    const QString target = args[0];
+    const int dot = target.indexOf(QLatin1Char('.'));
+    const QString screenName = dot < 0 ? target : target.left(dot);
+    kit::Form *form = Application::form(screenName);
+    if (!form)
+        malformed(QStringLiteral("unknown screen \"%1\"").arg(screenName));
+
+    QPoint client;
+    if (dot >= 0) {
+        const QString controlName = target.mid(dot + 1);
+        kit::Control *control = form->control(controlName);
+        if (!control || !control->widget())
+            malformed(QStringLiteral("screen %1 has no control \"%2\" to point at").arg(screenName, controlName));
+        QWidget *w = control->widget();
+        const QRect onScreen = w->geometry() & form->rect();
+        client = onScreen.isEmpty() ? w->geometry().center() : QPoint(onScreen.x() + onScreen.width() / 2,
+                                                                      onScreen.y() + onScreen.height() / 2);
+        if (args.size() > 1) {
+            const QString entry = rest.trimmed().mid(target.size()).trimmed();
+            QPoint local;
+            if (!control->aimAtEntry(entry, &local))
+                finish(ExpectFailed, QStringLiteral("%1:%2: %3 has no entry \"%4\"").arg(file_).arg(current_).arg(target, entry));
+            client = w->mapTo(form, local);
+        }
+    } else {
+        bool okX = false, okY = false;
+        const QStringList xy = args.mid(1).join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (xy.size() != 2)
+            malformed(QStringLiteral("%1 %2 needs X and Y").arg(verb, screenName));
+        client = QPoint(xy[0].toInt(&okX), xy[1].toInt(&okY));
+        if (!okX || !okY)
+            malformed(QStringLiteral("%1 %2: X and Y must be numbers").arg(verb, screenName));
+    }
+
+    if (Application::modal())
+        return;  // the screens take no input while a box is open
+    // Hit-test as the desktop would: the front-most visible screen there, then
+    // the topmost visible control at that point in it.
+    const QPoint desktop = form->geometry().topLeft() + client;
+    kit::Form *hit = nullptr;
+    const QList<kit::Form *> &stack = Application::stack();
+    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
+        if ((*it)->geometry().contains(desktop)) {
+            hit = *it;
+            break;
+        }
+    if (!hit) {
+        kit::Hints::mouseMovedOver(nullptr);
+        return;
+    }
+    const QPoint local = desktop - hit->geometry().topLeft();
+    kit::Control *control = hit->controlAt(local);
+    if (!hit->Enabled())
+        return;
+    if (!control) {
+        kit::Hints::mouseMovedOver(nullptr);
+        if (verb != QLatin1String("move"))
+            hit->activate();
+        return;
+    }
+    if (!control->Enabled())
+        return;
+    const QPoint at = control->widget()->mapFrom(hit, local);
+    if (verb == QLatin1String("move")) {
+        control->mouseMove(at);
+    } else {
+        control->mouseClick(at);
+        if (verb == QLatin1String("dblclick") && !Application::modal() && !Application::ended())
+            control->mouseDoubleClick(at);
+    }
+}
+
+// Resolves a dot-separated path in the dump; negative indexes count from the end.
+static bool lookUp(const QJsonValue &root, const QString &path, QJsonValue *out)
+{
+    QJsonValue value = root;
+    for (const QString &segment : path.split(QLatin1Char('.'))) {
+        bool numeric = false;
+        const int index = segment.toInt(&numeric);
+        if (value.isArray() && numeric) {
+            const QJsonArray array = value.toArray();
+            const int i = index < 0 ? int(array.size()) + index : index;
+            if (i < 0 || i >= array.size())
+                return false;
+            value = array.at(i);
+        } else if (value.isObject() && value.toObject().contains(segment)) {
+            value = value.toObject().value(segment);
+        } else {
+            return false;
+        }
+    }
+    *out = value;
+    return true;
+}
+
+static QString show(const QJsonValue &v)
+{
+    const QJsonDocument doc(QJsonArray{v});
+    QString text = QString::fromUtf8(doc.toJson(QJsonDocument::Compact));
+    return text.mid(1, text.size() - 2);
+}
+
+void ScenarioRunner::expectStep(const QString &rest)
+{
+    const QStringList parts = splitWords(rest, 3);
+    if (parts.size() != 3)
+        malformed(QStringLiteral("expect needs PATH OP VALUE"));
+    const QString path = parts[0], op = parts[1], valueText = parts[2];
+    if (op != QLatin1String("=") && op != QLatin1String("!=") && op != QLatin1String("contains"))
+        malformed(QStringLiteral("expect: unknown operator \"%1\" (=, != or contains)").arg(op));
+
+    const QJsonValue root = dumpGame(clock_->now());
+    QJsonValue expected;
+    if (valueText.startsWith(QLatin1Char('@'))) {
+        if (!lookUp(root, valueText.mid(1), &expected))
+            finish(ExpectFailed, QStringLiteral("%1:%2: expect: no value at %3").arg(file_).arg(current_).arg(valueText));
+    } else {
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(("[" + valueText + "]").toUtf8(), &error);
+        if (doc.isNull() || doc.array().size() != 1)
+            malformed(QStringLiteral("expect: the value %1 is not JSON").arg(valueText));
+        expected = doc.array().at(0);
+    }
+    QJsonValue actual;
+    if (!lookUp(root, path, &actual))
+        finish(ExpectFailed, QStringLiteral("%1:%2: expect %3 %4 %5: there is no %3").arg(file_).arg(current_).arg(path, op, valueText));
+
+    bool holds = false;
+    if (op == QLatin1String("="))
+        holds = actual == expected;
+    else if (op == QLatin1String("!="))
+        holds = actual != expected;
+    else if (actual.isString() && expected.isString())
+        holds = actual.toString().contains(expected.toString());
+    else if (actual.isArray())
+        holds = actual.toArray().contains(expected);
+    else if (actual.isObject() && expected.isString())
+        holds = actual.toObject().contains(expected.toString());
+    if (!holds)
+        finish(ExpectFailed, QStringLiteral("%1:%2: expect %3 %4 %5 failed: expected %6, actual %7")
+                                 .arg(file_).arg(current_).arg(path, op, valueText, show(expected), show(actual)));
+}

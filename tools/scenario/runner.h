@@ -1,0 +1,40 @@
+// Plays a scenario file against the real game, headless: offscreen widgets,
+// virtual time, scripted boxes, recording media, a temporary fonts folder.
+//
+// A modal box runs the following steps inside itself, as the real nested
+// loop would run the player's input, until `ok` closes it.
+#pragma once
+#include <QString>
+#include <QStringList>
+
+namespace kit { class VirtualClock; }
+
+class ScenarioRunner {
+public:
+    ScenarioRunner(const QString &file, const QStringList &lines);
+
+    // Runs steps until the script ends; never returns.
+    [[noreturn]] void runToEnd();
+    // The nested loop of a modal box: runs steps until the box is closed.
+    void runWhileBoxOpen();
+
+    void setClock(kit::VirtualClock *clock) { clock_ = clock; }
+    // A folder of the runner's own, removed when the scenario ends.
+    void removeAtEnd(const QString &folder) { scratch_ = folder; }
+
+private:
+    enum Exit { Passed = 0, ExpectFailed = 1, Malformed = 2 };
+    [[noreturn]] void finish(Exit code, const QString &message = QString());
+    [[noreturn]] void malformed(const QString &why);
+    void step(const QString &line);
+    void pointerStep(const QString &verb, const QString &rest);
+    void expectStep(const QString &rest);
+
+    QString file_;
+    QStringList lines_;
+    int next_ = 0;      // index of the next line to run
+    int current_ = 0;   // 1-based number of the line running
+    int okRequests_ = 0;
+    kit::VirtualClock *clock_ = nullptr;
+    QString scratch_;
+};

@@ -1,0 +1,3 @@
+#include "windows/message_window.h"
+
+Tmess *mess;

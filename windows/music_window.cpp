@@ -1,0 +1,3 @@
+#include "windows/music_window.h"
+
+Tmusic *music;
