@@ -1,0 +1,169 @@
+#include "kit/hints.h"
+#include "kit_fixture.h"
+#include "test_forms.h"
+
+void TTestForm::Label1Click()
+{
+    log << "label click, before the error";
+    throw kit::Error(QStringLiteral("Something went wrong"));
+    log << "after the error";  // never reached
+}
+
+class FormTest : public KitTest {
+protected:
+    void SetUp() override
+    {
+        KitTest::SetUp();
+        kit::Create(form);
+        kit::Create(other);
+    }
+    void TearDown() override
+    {
+        delete form;
+        delete other;
+    }
+    TTestForm *form = nullptr;
+    TOtherForm *other = nullptr;
+};
+
+TEST_F(FormTest, CreatedHiddenWithTheCreateHandlerRun)
+{
+    EXPECT_EQ(form->log, QStringList{"create"});
+    EXPECT_FALSE(form->Visible());
+    EXPECT_EQ(form->width(), 200);
+    EXPECT_EQ(form->height(), 100);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+}
+
+TEST_F(FormTest, ShowHandlerRunsOnlyWhenGoingFromHiddenToVisible)
+{
+    form->Show();
+    form->Show();
+    form->SetVisible(true);
+    EXPECT_EQ(form->log, (QStringList{"create", "show"}));
+    form->Hide();
+    form->SetVisible(true);
+    EXPECT_EQ(form->log, (QStringList{"create", "show", "show"}));
+}
+
+TEST_F(FormTest, TheScreenShownLastIsInFront)
+{
+    form->Show();
+    other->Show();
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{form, other}));
+    form->Show();  // already visible: only brought to the front
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{other, form}));
+    other->SetVisible(true);  // already visible: stays where it is
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{other, form}));
+    form->Hide();
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{other}));
+    form->SetVisible(true);  // hidden -> visible comes up in front
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{other, form}));
+}
+
+TEST_F(FormTest, AnErrorInAHandlerSkipsTheRestAndTheProgramCarriesOn)
+{
+    form->Show();
+    form->Label1->mouseClick({1, 1});
+    EXPECT_EQ(form->log.last(), "label click, before the error");
+    EXPECT_EQ(boxes->shown, QStringList{"error: Something went wrong"});
+    form->Image1->mouseClick({100, 90});
+    EXPECT_EQ(form->log.last(), "image click");
+    EXPECT_FALSE(kit::Application::ended());
+}
+
+TEST_F(FormTest, ClickGoesToTheTopmostVisibleControl)
+{
+    form->Show();
+    EXPECT_EQ(form->controlAt({12, 12}), form->Label1);
+    EXPECT_EQ(form->controlAt({150, 80}), form->Image1);
+    form->Label1->SetVisible(false);
+    EXPECT_EQ(form->controlAt({12, 12}), form->Image1);  // a hidden control lets it through
+}
+
+TEST_F(FormTest, TimerTicksEveryIntervalAndATickMayChangeItsOwnInterval)
+{
+    form->onTick = [&] { form->Timer1->SetInterval(60); };
+    form->Timer1->SetEnabled(true);
+    clock->advance(49);
+    EXPECT_EQ(form->log.count("tick"), 0);
+    clock->advance(1);
+    EXPECT_EQ(form->log.count("tick"), 1);
+    clock->advance(59);
+    EXPECT_EQ(form->log.count("tick"), 1);
+    clock->advance(1);  // 110 ms: the new interval counts from the first tick
+    EXPECT_EQ(form->log.count("tick"), 2);
+    clock->advance(600);
+    EXPECT_EQ(form->log.count("tick"), 12);
+}
+
+TEST_F(FormTest, EnablingATimerStartsItsPeriodAfresh)
+{
+    form->Timer1->SetEnabled(true);
+    clock->advance(40);
+    form->Timer1->SetEnabled(true);  // already on: nothing changes
+    clock->advance(10);
+    EXPECT_EQ(form->log.count("tick"), 1);
+    clock->advance(30);
+    form->Timer1->SetEnabled(false);
+    form->Timer1->SetEnabled(true);  // off and on: a whole period from now
+    clock->advance(49);
+    EXPECT_EQ(form->log.count("tick"), 1);
+    clock->advance(1);
+    EXPECT_EQ(form->log.count("tick"), 2);
+}
+
+TEST_F(FormTest, TicksKeepComingWhileANoticeIsOpen)
+{
+    int ticksSeenUnderTheNotice = 0;
+    boxes->onOpen = [&] {
+        const int before = int(form->log.count("tick"));
+        clock->advance(500);  // the player reads the notice for half a second
+        ticksSeenUnderTheNotice = int(form->log.count("tick")) - before;
+    };
+    form->Timer1->SetEnabled(true);
+    kit::Application::notice(QStringLiteral("Read me"));
+    EXPECT_EQ(ticksSeenUnderTheNotice, 10);
+    EXPECT_TRUE(kit::Application::openBoxes().isEmpty());
+}
+
+TEST_F(FormTest, ATickThatOpensANoticeLetsTheRestOfTheWaitRunUnderIt)
+{
+    // A box opened mid-wait finishes the wait inside its own loop, like the
+    // real nested loop: the ticks after it still come at their times.
+    QList<qint64> tickTimes;
+    form->onTick = [&] {
+        tickTimes << clock->now();
+        if (tickTimes.size() == 1)
+            kit::Application::notice(QStringLiteral("first tick"));
+    };
+    boxes->onOpen = [&] { clock->finishAdvance(); };
+    form->Timer1->SetEnabled(true);
+    clock->advance(200);
+    EXPECT_EQ(tickTimes, (QList<qint64>{50, 100, 150, 200}));
+    EXPECT_EQ(clock->now(), 200);
+}
+
+class LayoutTest : public KitTest, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
+
+TEST_P(LayoutTest, AFaultyLayoutFailsLoudlyAtCreation)
+{
+    TBadForm *form = nullptr;
+    const auto [layout, expected] = GetParam();
+    try {
+        form = new TBadForm(QString::fromLatin1(layout));
+        form->initialise();
+        FAIL() << "the layout " << layout << " was accepted";
+    } catch (const kit::Error &e) {
+        EXPECT_TRUE(e.text().contains(QString::fromUtf8(expected))) << e.what();
+    }
+    delete form;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, LayoutTest,
+                         ::testing::Values(std::make_pair("BadHandler", "NoSuchHandler"),
+                                           std::make_pair("BadKind", "Gizmo"),
+                                           std::make_pair("BadPicture", "no_such_picture.jpg"),
+                                           std::make_pair("BadSetting", "capton"),
+                                           std::make_pair("NoSuchLayout", "not built into the program")));

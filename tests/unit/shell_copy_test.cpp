@@ -1,0 +1,82 @@
+#include "kit/application.h"
+#include "kit/shell_copy.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// The shell's own questions and errors, answered by the test.
+class ScriptedShell : public kit::ShellCopy {
+public:
+    Answer answer = Answer::Yes;
+    QStringList asked, errors;
+
+protected:
+    Answer askReplace(QWidget *, const QString &name) override { asked << name; return answer; }
+    void reportError(QWidget *, const QString &message) override { errors << message; }
+};
+
+class ShellCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        source = dir.filePath(QStringLiteral("UFICFont.TTF"));
+        write(source, "new font");
+        target = dir.filePath(QStringLiteral("fonts"));
+    }
+    static void write(const QString &path, const char *content)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    static QByteArray read(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QTemporaryDir dir;
+    QString source, target;
+    ScriptedShell shell;
+};
+
+TEST_F(ShellCopyTest, CopiesIntoAFolderItCreates)
+{
+    EXPECT_TRUE(shell.copyFile(nullptr, source, target));
+    EXPECT_EQ(read(target + "/UFICFont.TTF"), "new font");
+    EXPECT_TRUE(shell.asked.isEmpty());
+    EXPECT_TRUE(shell.errors.isEmpty());
+}
+
+TEST_F(ShellCopyTest, AsksBeforeReplacingAndKeepsTheOldFileOnNo)
+{
+    QDir().mkpath(target);
+    write(target + "/UFICFont.TTF", "old font");
+    shell.answer = kit::ShellCopy::Answer::No;
+    EXPECT_FALSE(shell.copyFile(nullptr, source, target));
+    EXPECT_EQ(shell.asked, QStringList{"UFICFont.TTF"});
+    EXPECT_EQ(read(target + "/UFICFont.TTF"), "old font");
+
+    shell.answer = kit::ShellCopy::Answer::Yes;
+    EXPECT_TRUE(shell.copyFile(nullptr, source, target));
+    EXPECT_EQ(read(target + "/UFICFont.TTF"), "new font");
+    EXPECT_FALSE(QFile::exists(target + "/UFICFont.TTF.part"));
+}
+
+TEST_F(ShellCopyTest, AMissingSourceIsReportedAndFails)
+{
+    EXPECT_FALSE(shell.copyFile(nullptr, dir.filePath(QStringLiteral("Fonts/none.TTF")), target));
+    ASSERT_EQ(shell.errors.size(), 1);
+    EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("none.TTF")));
+}
+
+TEST_F(ShellCopyTest, AnUnwritableFolderIsReportedAndFails)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root writes anywhere";
+    QDir().mkpath(target);
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_FALSE(shell.copyFile(nullptr, source, target));
+    EXPECT_EQ(shell.errors.size(), 1);
+}
