@@ -1,10 +1,17 @@
 // Dick's dialogue.
 #pragma once
-#include "kit/form.h"
+#include "dialogues/dialogue_screen.h"
 
-class TForm4 : public kit::Form {
+class TForm4 : public DialogueScreen {
     Q_OBJECT
 public:
-    TForm4() : kit::Form(QStringLiteral("Form4")) {}
+    TForm4() : DialogueScreen(QStringLiteral("Form4")) {}
+    void WriteOpening() {}
+
+public slots:
+    void Label1Click() {}
+    void Label2Click() {}
+    void Label4Click() {}
+    void SpeedButton1Click() {}
 };
 extern TForm4 *Form4;

@@ -1,10 +1,20 @@
-// The dwarf's dialogue.
+// The dwarf in the restaurant hall: a grumpy local who sends the player to
+// Dick, and once the loan is taken, to the bar for work.
 #pragma once
-#include "kit/form.h"
+#include "dialogues/dialogue_screen.h"
 
-class TForm3 : public kit::Form {
+class TForm3 : public DialogueScreen {
     Q_OBJECT
 public:
-    TForm3() : kit::Form(QStringLiteral("Form3")) {}
+    TForm3() : DialogueScreen(QStringLiteral("Form3")) {}
+
+    // The opening for the current stage, written by the hall's dwarf click.
+    void WriteOpening();
+
+public slots:
+    void Label1Click();
+    void Label2Click();
+    void Label4Click();
+    void SpeedButton1Click();
 };
 extern TForm3 *Form3;

@@ -1,10 +1,26 @@
-// The nun's dialogue.
+// The nun at the restaurant entrance, later the agent Lara in the agency
+// office. Her screen holds the one stored copy of the dialogue footer.
 #pragma once
-#include "kit/form.h"
+#include "dialogues/dialogue_screen.h"
 
-class TForm8 : public kit::Form {
+class TForm8 : public DialogueScreen {
     Q_OBJECT
 public:
-    TForm8() : kit::Form(QStringLiteral("Form8")) {}
+    TForm8() : DialogueScreen(QStringLiteral("Form8")) {}
+    kit::SpeedButton *SpeedButton2;  // a second trade spot over the first
+    void WriteEntranceOpening() {}
+
+public slots:
+    void Label1Click() {}
+    void Label2Click() {}
+    void Label4Click() {}
+    void SpeedButton1Click() {}
+
+protected:
+    void bindControls() override
+    {
+        DialogueScreen::bindControls();
+        bind(SpeedButton2, "SpeedButton2");
+    }
 };
 extern TForm8 *Form8;

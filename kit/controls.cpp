@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 #include <qdrawutil.h>
 
 namespace kit {
@@ -20,11 +21,18 @@ namespace kit {
 namespace {
 QColor textColor(const QWidget *w) { return w->palette().color(QPalette::WindowText); }
 
+// A line break is LF CR (as the game's texts write it), CR LF, LF or CR.
+QStringList textLines(const QString &text)
+{
+    static const QRegularExpression breaks(QStringLiteral("\n\r|\r\n|\n|\r"));
+    return text.split(breaks);
+}
+
 QSize textSize(const QFont &font, const QString &text)
 {
     const QFontMetrics fm(font);
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    int width = 0;
+    const QStringList lines = textLines(text);
+    int width = text.isEmpty() ? fm.horizontalAdvance(QLatin1Char(' ')) : 0;  // an empty label keeps a blank's size
     for (const QString &line : lines)
         width = qMax(width, fm.horizontalAdvance(line));
     return {width, fm.height() * int(lines.size())};
@@ -35,7 +43,7 @@ void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QStrin
 {
     const QFontMetrics fm(p.font());
     int y = area.top();
-    for (const QString &line : text.split(QLatin1Char('\n'))) {
+    for (const QString &line : textLines(text)) {
         p.drawText(QRect(area.left(), y, area.width(), fm.height()), int(align | Qt::AlignTop) | Qt::TextSingleLine, line);
         y += fm.height();
     }
@@ -97,6 +105,7 @@ void WidgetControl<W>::leaveEvent(QEvent *e)
 
 template class WidgetControl<QWidget>;
 template class WidgetControl<QLineEdit>;
+template class WidgetControl<QListWidget>;
 
 // ---- Image ----------------------------------------------------------------
 
@@ -214,8 +223,15 @@ void Label::paintEvent(QPaintEvent *)
     if (!transparent_ && color_.isValid())
         p.fillRect(rect(), color_);
     p.setFont(font());
-    p.setPen(isEnabled() ? textColor(this) : QColor(128, 128, 128));
-    drawLines(p, rect(), alignment_, caption_);
+    if (isEnabled()) {
+        p.setPen(textColor(this));
+        drawLines(p, rect(), alignment_, caption_);
+    } else {  // greyed: an etched caption
+        p.setPen(QColor(255, 255, 255));
+        drawLines(p, rect().translated(1, 1), alignment_, caption_);
+        p.setPen(QColor(128, 128, 128));
+        drawLines(p, rect(), alignment_, caption_);
+    }
 }
 
 QStringList Label::eventNames() const
@@ -571,6 +587,123 @@ void Panel::paintEvent(QPaintEvent *)
 QStringList Panel::eventNames() const { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
 
 void Panel::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+// ---- ListBox --------------------------------------------------------------
+
+ListBox::ListBox(QWidget *parent) : WidgetControl<QListWidget>(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setMouseTracking(true);
+}
+
+void ListBox::AddItem(const QString &text)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setSizeHint(QSize(1, itemHeight_));
+    addItem(item);
+}
+
+QStringList ListBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items << item(i)->text();
+    return items;
+}
+
+void ListBox::mouseClick(QPoint local)
+{
+    // The point is the list's own: the entry under it becomes the selection.
+    if (QListWidgetItem *entry = itemAt(viewport()->mapFrom(this, local)))
+        setCurrentItem(entry);
+    Control::mouseClick(local);
+}
+
+bool ListBox::aimAtEntry(const QString &text, QPoint *local)
+{
+    const QList<QListWidgetItem *> found = findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    scrollToItem(found.first());
+    *local = viewport()->mapTo(this, visualItemRect(found.first()).center());
+    return true;
+}
+
+bool ListBox::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("color")) {
+        QPalette p = palette();
+        p.setColor(QPalette::Base, parseColor(value));
+        setPalette(p);
+    } else if (key == QLatin1String("itemHeight"))
+        itemHeight_ = value.toInt();
+    else if (key == QLatin1String("items")) {
+        for (const QJsonValue &item : value.toArray())
+            AddItem(item.toString());
+    } else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+QStringList ListBox::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
+}
+
+void ListBox::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("items"), QJsonArray::fromStringList(Items()));
+    out.insert(QStringLiteral("itemIndex"), currentRow());
+}
+
+// ---- XPPanel --------------------------------------------------------------
+
+XPPanel::XPPanel(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+bool XPPanel::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("color"))
+        color_ = parseColor(value);
+    else if (key == QLatin1String("borderColor"))
+        borderColor_ = parseColor(value);
+    else if (key == QLatin1String("borderWidth"))
+        borderWidth_ = value.toInt();
+    else if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void XPPanel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal half = borderWidth_ / 2.0;
+    const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+    p.setPen(borderWidth_ > 0 ? QPen(borderColor_, borderWidth_) : Qt::NoPen);
+    p.setBrush(color_);
+    p.drawRoundedRect(box, 2 * borderWidth_, 2 * borderWidth_);
+    if (!caption_.isEmpty()) {
+        p.setFont(font());
+        p.setPen(textColor(this));
+        p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+void XPPanel::dump(QJsonObject &out) const
 {
     Control::dump(out);
     out.insert(QStringLiteral("caption"), caption_);

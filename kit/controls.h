@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QWidget>
 
@@ -216,6 +217,50 @@ private:
     QString caption_;
     QColor color_;
     Bevel outer_ = Raised, inner_ = None;
+};
+
+// A list of text lines, one item per line, never wrapped; its own vertical
+// scroll bar shows when the lines no longer fit.
+class ListBox : public WidgetControl<QListWidget> {
+public:
+    static const char *staticKind() { return "ListBox"; }
+    explicit ListBox(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+
+    void AddItem(const QString &text);
+    void Clear() { clear(); }
+    int Count() const { return count(); }
+    QStringList Items() const;
+    int ItemIndex() const { return currentRow(); }
+
+    void mouseClick(QPoint local) override;
+    bool aimAtEntry(const QString &text, QPoint *local) override;
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    QStringList eventNames() const override;
+    int itemHeight_ = 13;
+};
+
+// A panel with a coloured border of a given width and rounded corners.
+class XPPanel : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "XPPanel"; }
+    explicit XPPanel(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    QStringList eventNames() const override { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
+
+private:
+    QColor color_{Qt::black};
+    QColor borderColor_{Qt::black};
+    int borderWidth_ = 1;
+    QString caption_;
 };
 
 // A timer: while enabled it ticks every interval. Enabling starts the period

@@ -28,6 +28,8 @@ Control *makeControl(const QString &kind, QWidget *parent)
     if (kind == QLatin1String("Edit")) return new Edit(parent);
     if (kind == QLatin1String("ProgressBar")) return new ProgressBar(parent);
     if (kind == QLatin1String("Panel")) return new Panel(parent);
+    if (kind == QLatin1String("XPPanel")) return new XPPanel(parent);
+    if (kind == QLatin1String("ListBox")) return new ListBox(parent);
     if (kind == QLatin1String("Timer")) return new Timer;
     if (auto &extra = extraControlFactory())
         return extra(kind, parent);
@@ -104,7 +106,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
     if (layout.contains(QStringLiteral("onActivate")))
         form->onActivate_ = handlerName(QStringLiteral("onActivate"), layout.value(QStringLiteral("onActivate")));
 
-    static const QStringList firstKeys = {"font", "left", "top", "width", "height"};
+    static const QStringList firstKeys = {"font", "left", "top", "width", "height", "parent"};
     for (const QJsonValue &entry : layout.value(QStringLiteral("controls")).toArray()) {
         const QJsonObject spec = entry.toObject();
         const QString kind = spec.value(QStringLiteral("kind")).toString();
@@ -113,7 +115,14 @@ void LayoutLoader::load(Form *form, const QString &resource)
             fail(resource, QStringLiteral("a %1 without a name").arg(kind));
         if (form->control(name))
             fail(resource, QStringLiteral("two controls named %1").arg(name));
-        Control *control = makeControl(kind, form);
+        QWidget *parent = form;
+        if (spec.contains(QStringLiteral("parent"))) {  // a control inside another (a label in a panel)
+            Control *holder = form->control(spec.value(QStringLiteral("parent")).toString());
+            if (!holder || !holder->widget())
+                fail(resource, QStringLiteral("%1 lies in %2, which is not on the screen").arg(name, spec.value(QStringLiteral("parent")).toString()));
+            parent = holder->widget();
+        }
+        Control *control = makeControl(kind, parent);
         if (!control)
             fail(resource, QStringLiteral("%1 is of unknown kind \"%2\"").arg(name, kind));
         control->name_ = name;
@@ -125,7 +134,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
         try {
             // Font and geometry first, so auto-sizing sees them.
             for (const QString &key : firstKeys)
-                if (spec.contains(key) && !control->applyProperty(key, spec.value(key)))
+                if (key != QLatin1String("parent") && spec.contains(key) && !control->applyProperty(key, spec.value(key)))
                     fail(where, QStringLiteral("%1 has no setting \"%2\"").arg(kind, key));
             for (auto it = spec.begin(); it != spec.end(); ++it) {
                 if (firstKeys.contains(it.key()))

@@ -1,13 +1,40 @@
-// The inventory window.
+// The inventory: money, health and twelve item slots. Other screens write
+// its labels and slot captions when they change what the player holds.
 #pragma once
+#include "kit/controls.h"
 #include "kit/form.h"
 
 class Tinv : public kit::Form {
     Q_OBJECT
 public:
     Tinv() : kit::Form(QStringLiteral("inv")) {}
+    kit::Image *Image1;
+    kit::XPLabel *XPLabel1, *XPLabel2, *XPLabel3, *XPLabel4;  // "Money: ", money, "Health: ", health
+    kit::SpeedButton *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5;    // medkit, brooch, key, key 2
+    kit::SpeedButton *SpeedButton6, *SpeedButton8, *SpeedButton9, *SpeedButton10;   // card, wires, spare, book
+    kit::SpeedButton *SpeedButton11, *SpeedButton12, *SpeedButton13, *SpeedButton14; // spare, spare, tape, textbook
+    kit::SpeedButton *SpeedButton7, *SpeedButton15, *SpeedButton1;                 // Save, Load, Exit
 
 public slots:
     void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void SpeedButton5Click();
+    void SpeedButton6Click();
+    void SpeedButton7Click();
+    void SpeedButton8Click();
+    void SpeedButton10Click();
+    void SpeedButton13Click();
+    void SpeedButton15Click();
+
+protected:
+    void bindControls() override;
+
+private:
+    void RefreshCaptions();
 };
 extern Tinv *inv;
