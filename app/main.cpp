@@ -4,7 +4,7 @@
 #include "kit/boxes.h"
 #include "kit/clock.h"
 #include "kit/fonts.h"
-#include "kit/recording_media.h"
+#include "kit/qt_media.h"
 #include "kit/shell_copy.h"
 #include "kit/taskbar_entry.h"
 
@@ -38,7 +38,7 @@ int main(int argc, char **argv)
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     kit::Application::install(std::make_unique<kit::RealClock>(), std::make_unique<kit::DialogBoxes>(),
-                              std::make_unique<kit::ShellCopy>(), std::make_unique<kit::RecordingMedia>());
+                              std::make_unique<kit::ShellCopy>(), std::make_unique<kit::QtMedia>());
     kit::installFontSubstitutes();
     kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
     const QString installed = QDir(kit::Application::fontsFolder()).filePath(QStringLiteral("UFICFont.TTF"));
@@ -55,5 +55,7 @@ int main(int argc, char **argv)
         return 0;
     kit::TaskbarEntry entry;
     entry.showMinimized();
-    return qapp.exec();
+    const int code = qapp.exec();
+    kit::Application::install(nullptr, nullptr, nullptr, nullptr);  // the media goes before the application
+    return code;
 }

@@ -4,9 +4,12 @@
 #include "kit/clock.h"
 #include "kit/form.h"
 #include "kit/hints.h"
+#include "kit/paths.h"
 #include "kit/pictures.h"
 #include "kit/style.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -666,6 +669,50 @@ void ListBox::dump(QJsonObject &out) const
     Control::dump(out);
     out.insert(QStringLiteral("items"), QJsonArray::fromStringList(Items()));
     out.insert(QStringLiteral("itemIndex"), currentRow());
+}
+
+// ---- FileListBox ----------------------------------------------------------
+
+void FileListBox::SetDirectory(const QString &path)
+{
+    const QFileInfo folder(resolvePath(path));
+    directory_ = folder.isDir() ? folder.absoluteFilePath() : QDir::currentPath();
+    refresh();
+}
+
+void FileListBox::refresh()
+{
+    clear();
+    QDir folder(directory_);
+    QStringList names = folder.entryList(mask_, QDir::Files | QDir::Hidden, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    for (const QString &name : names)
+        AddItem(name);
+}
+
+QString FileListBox::FileName() const
+{
+    if (currentRow() < 0)
+        return QString();
+    return QDir(directory_).filePath(item(currentRow())->text());
+}
+
+bool FileListBox::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("mask")) {
+        mask_ = value.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        return true;
+    }
+    return ListBox::applyProperty(key, value);
+}
+
+void FileListBox::dump(QJsonObject &out) const
+{
+    ListBox::dump(out);
+    out.insert(QStringLiteral("directory"), directory_);
+    out.insert(QStringLiteral("fileName"), FileName());
 }
 
 // ---- XPPanel --------------------------------------------------------------

@@ -243,6 +243,29 @@ protected:
     int itemHeight_ = 13;
 };
 
+// A list of one folder's plain files matching a mask ("*.wav;*.mp3"), by
+// name, sorted without regard to case; folders are never listed.
+class FileListBox : public ListBox {
+public:
+    static const char *staticKind() { return "FileListBox"; }
+    explicit FileListBox(QWidget *parent) : ListBox(parent) {}
+    QString kind() const override { return staticKind(); }
+
+    // A folder that does not exist leaves the list on the working directory.
+    void SetDirectory(const QString &path);
+    QString Directory() const { return directory_; }
+    // The selected entry's full path, or the empty text with nothing selected.
+    QString FileName() const;
+
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+private:
+    void refresh();
+    QString directory_;
+    QStringList mask_{QStringLiteral("*.*")};
+};
+
 // A panel with a coloured border of a given width and rounded corners.
 class XPPanel : public WidgetControl<QWidget> {
 public:

@@ -3,6 +3,7 @@
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/media_player.h"
 #include "kit/style.h"
 
 #include <QFile>
@@ -30,6 +31,8 @@ Control *makeControl(const QString &kind, QWidget *parent)
     if (kind == QLatin1String("Panel")) return new Panel(parent);
     if (kind == QLatin1String("XPPanel")) return new XPPanel(parent);
     if (kind == QLatin1String("ListBox")) return new ListBox(parent);
+    if (kind == QLatin1String("FileListBox")) return new FileListBox(parent);
+    if (kind == QLatin1String("MediaPlayer")) return new MediaPlayer(parent);
     if (kind == QLatin1String("Timer")) return new Timer;
     if (auto &extra = extraControlFactory())
         return extra(kind, parent);

@@ -22,4 +22,9 @@ public:
     virtual void closeAll() = 0;
 };
 
+// The failures every media layer knows at open, before decoding anything:
+// throws kit::Error with the media layer's text for an empty name, a missing
+// file or an unreadable one.
+void checkMediaFile(const QString &path);
+
 }  // namespace kit

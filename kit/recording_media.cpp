@@ -13,10 +13,7 @@ void RecordingMedia::open(const void *player, const QString &path, QWidget *)
         log.append(QStringLiteral("close ") + device.file);
     device = Device{};
     log.append(QStringLiteral("open ") + path);
-    if (path.isEmpty())
-        throw Error(QStringLiteral("No media file name was given."));
-    if (!QFileInfo(path).isFile())
-        throw Error(QStringLiteral("Resource not found: %1").arg(path));
+    checkMediaFile(path);
     device.file = path;
     device.state = State::Open;
 }

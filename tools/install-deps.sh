@@ -4,11 +4,12 @@
 set -eu
 packages="
   g++ make cmake pkg-config
-  qt6-base-dev qt6-multimedia-dev libjpeg62-turbo-dev libgtest-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev
   librsvg2-bin imagemagick
   ffmpeg sox lame
   qt6-qpa-plugins libqt6multimedia6 libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils
 "

@@ -4,6 +4,7 @@
 #include "kit/control.h"
 #include "kit/form.h"
 #include "kit/hints.h"
+#include "kit/recording_media.h"
 #include "state/game_state.h"
 
 #include <QDir>
@@ -18,7 +19,7 @@ static QJsonArray boxes(const QList<kit::BoxRecord> &records)
     return out;
 }
 
-QJsonObject dumpGame(qint64 time)
+QJsonObject dumpGame(qint64 time, const kit::RecordingMedia *media)
 {
     QJsonObject vars;
     for (int i = 0; i < GameVariableCount; ++i)
@@ -40,7 +41,7 @@ QJsonObject dumpGame(qint64 time)
             c->dump(entry);
             controls.insert(c->Name(), entry);
         }
-        const QPoint origin = form->geometry().topLeft();
+        const QPoint origin = form->frameGeometry().topLeft();  // the window's corner, frame included
         screens.insert(form->instanceName(), QJsonObject{
                                                  {"visible", form->Visible()},
                                                  {"enabled", form->Enabled()},
@@ -62,7 +63,7 @@ QJsonObject dumpGame(qint64 time)
     for (const QFileInfo &file : fontsFolder.entryInfoList(QDir::Files, QDir::Name))
         fonts.append(QJsonObject{{"name", file.fileName()}, {"size", double(file.size())}});
 
-    return QJsonObject{
+    QJsonObject dump{
         {"time", double(time)},
         {"created", created},
         {"fonts", fonts},
@@ -74,4 +75,7 @@ QJsonObject dumpGame(qint64 time)
         {"tooltip", tooltip},
         {"screens", screens},
     };
+    if (media)
+        dump.insert("media", QJsonArray::fromStringList(media->log));
+    return dump;
 }

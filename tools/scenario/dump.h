@@ -5,4 +5,5 @@
 
 namespace kit { class RecordingMedia; }
 
-QJsonObject dumpGame(qint64 time);
+// `media`, when given, adds its record of requests as `media`.
+QJsonObject dumpGame(qint64 time, const kit::RecordingMedia *media = nullptr);

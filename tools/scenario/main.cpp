@@ -29,9 +29,14 @@ public:
     void error(const QString &) override { runner->runWhileBoxOpen(); }
 };
 
+QString screen_path(const QTemporaryDir &scratch) { return scratch.filePath(QStringLiteral("screen.json")); }
+QTemporaryDir *scratchDir = nullptr;
+
 [[noreturn]] void usage(const char *why)
 {
-    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] SCENARIO\n", why);
+    if (scratchDir)
+        scratchDir->remove();
+    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] SCENARIO\n", why);
     std::exit(2);
 }
 
@@ -46,7 +51,18 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A folder of the run's own: the virtual desktop's description and, unless
+    // given, the fonts folder. The desktop is 1024x768, a common small one.
+    QTemporaryDir scratch;
+    scratch.setAutoRemove(false);
+    scratchDir = &scratch;
+    {
+        QFile screen(scratch.filePath(QStringLiteral("screen.json")));
+        screen.open(QIODevice::WriteOnly);
+        screen.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    }
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen_path(scratch)).toLocal8Bit());
     qInstallMessageHandler(quietMessages);
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -54,9 +70,12 @@ int main(int argc, char **argv)
     QString workdir = QCoreApplication::applicationDirPath();
     QString fontsDir, fontsSeed, scenario;
     QStringList args = QCoreApplication::arguments().mid(1);
-    for (const QString &arg : args)
-        if (!arg.startsWith(QLatin1String("--")) && scenario.isEmpty())
-            scenario = arg;
+    for (int i = 0; i < args.size(); ++i) {
+        if (args[i].startsWith(QLatin1String("--")))
+            ++i;  // the option's value
+        else if (scenario.isEmpty())
+            scenario = args[i];
+    }
     if (scenario.isEmpty())
         usage("no scenario given");
     QFile file(scenario);
@@ -84,7 +103,7 @@ int main(int argc, char **argv)
             fontsSeed = args[++i];
         else if (args[i].startsWith(QLatin1String("--")))
             usage("unknown option");
-        else if (args[i] != scenario)
+        else if (QFileInfo(args[i]) != QFileInfo(scenario))
             usage("one scenario at a time");
     }
     workdir = QDir(workdir).absolutePath();
@@ -94,19 +113,20 @@ int main(int argc, char **argv)
 
     ScenarioRunner scenarioRunner(scenario, lines);
     runner = &scenarioRunner;
-    QTemporaryDir tempFonts;
+    scenarioRunner.removeAtEnd(scratch.path());
     if (fontsDir.isEmpty()) {
-        tempFonts.setAutoRemove(false);
-        fontsDir = tempFonts.path();
-        scenarioRunner.removeAtEnd(fontsDir);
+        fontsDir = scratch.filePath(QStringLiteral("fonts"));
+        QDir().mkpath(fontsDir);
     }
     if (!fontsSeed.isEmpty())  // fonts already installed before this run
         for (const QFileInfo &font : QDir(fontsSeed).entryInfoList(QDir::Files))
             QFile::copy(font.filePath(), QDir(fontsDir).filePath(font.fileName()));
     auto clock = std::make_unique<kit::VirtualClock>();
+    auto media = std::make_unique<kit::RecordingMedia>();
     scenarioRunner.setClock(clock.get());
+    scenarioRunner.setMedia(media.get());
     kit::Application::install(std::move(clock), std::make_unique<ScriptedBoxes>(),
-                              std::make_unique<kit::SilentShellCopy>(), std::make_unique<kit::RecordingMedia>());
+                              std::make_unique<kit::SilentShellCopy>(), std::move(media));
     kit::Application::setFontsFolder(fontsDir);
     kit::installFontSubstitutes();
     kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));

@@ -89,7 +89,7 @@ void ScenarioRunner::step(const QString &rawLine)
     if (verb == QLatin1String("expect"))
         return expectStep(rest);
     if (verb == QLatin1String("dump")) {
-        std::printf("%s\n", QJsonDocument(dumpGame(clock_->now())).toJson(QJsonDocument::Compact).constData());
+        std::printf("%s\n", QJsonDocument(dumpGame(clock_->now(), media_)).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         return;
     }
@@ -290,7 +290,7 @@ void ScenarioRunner::expectStep(const QString &rest)
     if (op != QLatin1String("=") && op != QLatin1String("!=") && op != QLatin1String("contains"))
         malformed(QStringLiteral("expect: unknown operator \"%1\" (=, != or contains)").arg(op));
 
-    const QJsonValue root = dumpGame(clock_->now());
+    const QJsonValue root = dumpGame(clock_->now(), media_);
     QJsonValue expected;
     if (valueText.startsWith(QLatin1Char('@'))) {
         if (!lookUp(root, valueText.mid(1), &expected))

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace kit { class VirtualClock; }
+namespace kit { class VirtualClock; class RecordingMedia; }
 
 class ScenarioRunner {
 public:
@@ -19,6 +19,7 @@ public:
     void runWhileBoxOpen();
 
     void setClock(kit::VirtualClock *clock) { clock_ = clock; }
+    void setMedia(kit::RecordingMedia *media) { media_ = media; }
     // A folder of the runner's own, removed when the scenario ends.
     void removeAtEnd(const QString &folder) { scratch_ = folder; }
 
@@ -36,5 +37,6 @@ private:
     int current_ = 0;   // 1-based number of the line running
     int okRequests_ = 0;
     kit::VirtualClock *clock_ = nullptr;
+    kit::RecordingMedia *media_ = nullptr;
     QString scratch_;
 };

@@ -1,0 +1,103 @@
+#include "kit/media_player.h"
+
+#include "kit/application.h"
+#include "kit/form.h"
+#include "kit/media.h"
+#include "kit/paths.h"
+#include "kit/style.h"
+
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <qdrawutil.h>
+
+namespace kit {
+
+void checkMediaFile(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        throw Error(QStringLiteral("Не задано имя файла для открытия устройства мультимедиа."));
+    const QFileInfo file(path);
+    if (!file.exists())
+        throw Error(QStringLiteral("Не удается найти указанный файл: %1. Проверьте путь и имя файла.").arg(path));
+    if (!file.isFile() || !file.isReadable())
+        throw Error(QStringLiteral("Не удается прочитать файл %1.").arg(path));
+}
+
+MediaPlayer::MediaPlayer(QWidget *parent) : WidgetControl<QWidget>(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void MediaPlayer::Open()
+{
+    Application::media().open(this, resolvePath(fileName_), displayOnScreen_ ? owner() : nullptr);
+}
+
+void MediaPlayer::Play()
+{
+    Application::media().play(this);
+}
+
+void MediaPlayer::keyPress(int key, const QString &)
+{
+    if (key == Qt::Key_Space && playButton_)
+        fire("Click");
+}
+
+void MediaPlayer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !Application::modal()) {
+        keyPress(Qt::Key_Space, QStringLiteral(" "));
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool MediaPlayer::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("fileName"))
+        fileName_ = value.toString();
+    else if (key == QLatin1String("playButton"))
+        playButton_ = value.toBool();
+    else if (key == QLatin1String("display"))
+        displayOnScreen_ = value.toString() == QLatin1String("screen");
+    else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void MediaPlayer::paintEvent(QPaintEvent *)
+{
+    if (!playButton_)
+        return;
+    QPainter p(this);
+    const bool down = pressed_ && underMouse();
+    p.fillRect(rect(), buttonFace());
+    qDrawWinButton(&p, rect(), palette(), down);
+    if (hasFocus())
+        p.drawRect(rect().adjusted(3, 3, -4, -4));
+    // The play glyph: a triangle pointing right.
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = QRectF(rect()).center() + QPointF(down ? 1 : 0, down ? 1 : 0);
+    QPainterPath triangle;
+    triangle.moveTo(c + QPointF(-4, -6));
+    triangle.lineTo(c + QPointF(6, 0));
+    triangle.lineTo(c + QPointF(-4, 6));
+    triangle.closeSubpath();
+    p.fillPath(triangle, isEnabled() ? QColor(0, 128, 0) : QColor(128, 128, 128));
+}
+
+void MediaPlayer::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("fileName"), fileName_);
+    const QString open = Application::media().openFile(this);
+    out.insert(QStringLiteral("openFile"), open.isEmpty() ? QJsonValue() : QJsonValue(open));
+    static const char *states[] = {"closed", "open", "playing", "stopped"};
+    out.insert(QStringLiteral("state"), QLatin1String(states[int(Application::media().state(this))]));
+}
+
+}  // namespace kit
