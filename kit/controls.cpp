@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <qdrawutil.h>
 
 namespace kit {
@@ -669,6 +670,11 @@ void ListBox::dump(QJsonObject &out) const
     Control::dump(out);
     out.insert(QStringLiteral("items"), QJsonArray::fromStringList(Items()));
     out.insert(QStringLiteral("itemIndex"), currentRow());
+    // Lay the items out now (the list does it lazily) to see whether they overflow.
+    auto *self = const_cast<ListBox *>(this);
+    self->executeDelayedItemsLayout();
+    self->updateGeometries();
+    out.insert(QStringLiteral("scrollBar"), verticalScrollBar()->maximum() > 0);
 }
 
 // ---- FileListBox ----------------------------------------------------------
