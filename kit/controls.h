@@ -240,6 +240,8 @@ public:
 
 protected:
     QStringList eventNames() const override;
+    // Taking the focus leaves the selection alone: nothing is picked until clicked.
+    void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
     int itemHeight_ = 13;
 };
 
