@@ -1,3 +1,41 @@
 #include "dialogues/nun_dialogue.h"
 
+#include "dialogues/nun_lines.h"
+#include "dialogues/pass_phrase.h"
+#include "state/game_state.h"
+
+using namespace NunLines;
+
 TForm8 *Form8;
+
+void TForm8::WriteEntranceOpening()
+{
+    Label3->SetCaption(EntranceNpc);
+    Label1->SetCaption(WithPlayerName(AskWhyRudeLead, AskWhyRudeTail));
+    Label2->SetCaption(AskWhySinner);
+    Label4->SetCaption(Goodbye);
+}
+
+void TForm8::Label1Click()
+{
+    Label3->SetCaption(TrustNobody);
+    if (VicExposed == 1)
+        Label3->SetCaption(AgentLara);
+}
+
+void TForm8::Label2Click()
+{
+    Label3->SetCaption(UpsideDownLead + PassPhrase::Right + UpsideDownTail);
+    if (VicExposed == 1)
+        Label3->SetCaption(HuntingVic);
+}
+
+void TForm8::Label4Click()
+{
+    Hide();
+}
+
+void TForm8::SpeedButton1Click()
+{
+    Label3->SetCaption(Trade);
+}

@@ -8,13 +8,15 @@ class TForm8 : public DialogueScreen {
 public:
     TForm8() : DialogueScreen(QStringLiteral("Form8")) {}
     kit::SpeedButton *SpeedButton2;  // a second trade spot over the first
-    void WriteEntranceOpening() {}
+
+    // The opening written by the entrance's nun click.
+    void WriteEntranceOpening();
 
 public slots:
-    void Label1Click() {}
-    void Label2Click() {}
-    void Label4Click() {}
-    void SpeedButton1Click() {}
+    void Label1Click();
+    void Label2Click();
+    void Label4Click();
+    void SpeedButton1Click();  // both trade spots
 
 protected:
     void bindControls() override
