@@ -25,6 +25,21 @@ void Control::SetVisible(bool visible)
     }
 }
 
+int Control::Left() const { return widget() ? widget()->x() : 0; }
+int Control::Top() const { return widget() ? widget()->y() : 0; }
+
+void Control::SetLeft(int left)
+{
+    if (QWidget *w = widget())
+        w->move(left, w->y());
+}
+
+void Control::SetTop(int top)
+{
+    if (QWidget *w = widget())
+        w->move(w->x(), top);
+}
+
 void Control::SetEnabled(bool enabled)
 {
     enabled_ = enabled;

@@ -24,6 +24,11 @@ public:
 
     bool Visible() const;
     void SetVisible(bool visible);
+    // Position within the screen (or the panel holding the control).
+    int Left() const;
+    int Top() const;
+    void SetLeft(int left);
+    void SetTop(int top);
     bool Enabled() const { return enabled_; }
     virtual void SetEnabled(bool enabled);
 

@@ -56,9 +56,18 @@ void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QStrin
 
 // ---- mouse plumbing -------------------------------------------------------
 
+// Input reaches a control only while its screen takes input and no box is open.
+static bool screenTakesInput(const Control *control)
+{
+    return !Application::modal() && (!control->owner() || control->owner()->Enabled());
+}
+
 template <class W>
 void WidgetControl<W>::mousePressEvent(QMouseEvent *e)
 {
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
     W::mousePressEvent(e);
     e->accept();
     if (e->button() == Qt::LeftButton) {
@@ -70,32 +79,40 @@ void WidgetControl<W>::mousePressEvent(QMouseEvent *e)
 template <class W>
 void WidgetControl<W>::mouseReleaseEvent(QMouseEvent *e)
 {
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
     W::mouseReleaseEvent(e);
     e->accept();
     if (e->button() != Qt::LeftButton || !pressed_)
         return;
     pressed_ = false;
     W::update();
-    if (W::rect().contains(e->position().toPoint()) && !Application::modal())
+    if (W::rect().contains(e->position().toPoint()))
         mouseClick(e->position().toPoint());
 }
 
 template <class W>
 void WidgetControl<W>::mouseDoubleClickEvent(QMouseEvent *e)
 {
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
     W::mouseDoubleClickEvent(e);
     e->accept();
-    if (e->button() == Qt::LeftButton && !Application::modal())
+    if (e->button() == Qt::LeftButton)
         mouseDoubleClick(e->position().toPoint());
 }
 
 template <class W>
 void WidgetControl<W>::mouseMoveEvent(QMouseEvent *e)
 {
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
     W::mouseMoveEvent(e);
     e->accept();
-    if (!Application::modal())
-        mouseMove(e->position().toPoint());
+    mouseMove(e->position().toPoint());
 }
 
 template <class W>
@@ -458,6 +475,10 @@ void Edit::keyPress(int key, const QString &text)
 
 void Edit::keyPressEvent(QKeyEvent *event)
 {
+    if (!screenTakesInput(this)) {
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (typingLimit_ > 0 && !typed.isEmpty() && typed.at(0).isPrint()
         && text().size() - selectedText().size() + typed.size() > typingLimit_) {

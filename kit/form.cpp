@@ -207,7 +207,7 @@ void Form::paintEvent(QPaintEvent *)
 void Form::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    if (!Application::modal())
+    if (!Application::modal() && enabled_)
         activate();
 }
 

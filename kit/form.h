@@ -30,8 +30,9 @@ public:
     void Close();
     bool Visible() const { return shown_; }
 
-    bool Enabled() const { return isEnabled(); }
-    void SetEnabled(bool enabled) { setEnabled(enabled); }
+    // A disabled screen ignores the mouse and keys; its controls keep their look.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString &caption) { setWindowTitle(caption); }
     QColor Color() const;
@@ -85,6 +86,7 @@ private:
     Control *sender_ = nullptr;
     Control *focus_ = nullptr;
     bool shown_ = false;
+    bool enabled_ = true;
     bool mainForm_ = false;
     bool initialVisible_ = false;
     bool framed_ = false;

@@ -48,7 +48,7 @@ void MediaPlayer::keyPress(int key, const QString &)
 
 void MediaPlayer::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Space && !Application::modal()) {
+    if (event->key() == Qt::Key_Space && !Application::modal() && owner()->Enabled()) {
         keyPress(Qt::Key_Space, QStringLiteral(" "));
         event->accept();
         return;

@@ -93,6 +93,15 @@ void ScenarioRunner::step(const QString &rawLine)
         std::fflush(stdout);
         return;
     }
+    if (verb == QLatin1String("snapshot")) {  // a picture of one screen as drawn now
+        const QStringList args = splitWords(rest, 2);
+        kit::Form *form = Application::form(args.value(0));
+        if (!form || args.size() != 2)
+            malformed(QStringLiteral("snapshot needs a screen and a file name"));
+        if (!form->grab().save(QDir(file_ + QStringLiteral("/..")).absoluteFilePath(args[1])))
+            malformed(QStringLiteral("snapshot: cannot write %1").arg(args[1]));
+        return;
+    }
     static const QStringList known = {"click", "dblclick", "move", "close", "type", "key", "wait", "ok", "set"};
     if (!known.contains(verb))
         malformed(QStringLiteral("unknown step \"%1\"").arg(verb));
@@ -153,7 +162,7 @@ void ScenarioRunner::step(const QString &rawLine)
                 ++okRequests_;
             return;
         }
-        if (Application::stack().isEmpty())
+        if (Application::stack().isEmpty() || !Application::stack().last()->Enabled())
             return;
         if (kit::Control *focus = Application::stack().last()->focusControl())
             if (focus->Enabled() && focus->Visible())
@@ -163,7 +172,7 @@ void ScenarioRunner::step(const QString &rawLine)
     if (verb == QLatin1String("type")) {
         // The rest of the line, as typed: only the single separating space is dropped.
         const QString text = rawLine.trimmed().mid(4).startsWith(QLatin1Char(' ')) ? rawLine.trimmed().mid(5) : QString();
-        if (Application::modal() || Application::stack().isEmpty())
+        if (Application::modal() || Application::stack().isEmpty() || !Application::stack().last()->Enabled())
             return;
         kit::Control *focus = Application::stack().last()->focusControl();
         if (!focus || !focus->Enabled() || !focus->Visible())
