@@ -1,10 +1,24 @@
-// The agency guard's dialogue.
+// The agency guard at the yard's door: he wants the pass phrase and offers it
+// among four look-alikes. His demand and the six answers are fixed with the
+// screen and never change; only his replies replace the demand.
 #pragma once
-#include "kit/form.h"
+#include "dialogues/dialogue_screen.h"
 
-class TForm19 : public kit::Form {
+class TForm19 : public DialogueScreen {
     Q_OBJECT
 public:
-    TForm19() : kit::Form(QStringLiteral("Form19")) {}
+    TForm19() : DialogueScreen(QStringLiteral("Form19")) {}
+    kit::Label *Label6, *Label7, *Label8;  // third and fourth look-alikes, the card claim
+
+public slots:
+    void Label1Click();  // first look-alike
+    void Label2Click();  // second look-alike
+    void Label4Click();  // the right phrase
+    void Label6Click();  // third look-alike
+    void Label7Click();  // fourth look-alike and the card claim
+    void SpeedButton1Click();
+
+protected:
+    void bindControls() override;
 };
 extern TForm19 *Form19;

@@ -16,6 +16,14 @@ void TForm8::WriteEntranceOpening()
     Label4->SetCaption(Goodbye);
 }
 
+void TForm8::WriteOfficeOpening()
+{
+    Label3->SetCaption(OfficeNpc);
+    Label1->SetCaption(AskWhoYouAre);
+    Label2->SetCaption(AskWhyNotToldAtOnce);
+    Label4->SetCaption(Goodbye);
+}
+
 void TForm8::Label1Click()
 {
     Label3->SetCaption(TrustNobody);

@@ -11,6 +11,8 @@ public:
 
     // The opening written by the entrance's nun click.
     void WriteEntranceOpening();
+    // The opening written by the office's Lara click.
+    void WriteOfficeOpening();
 
 public slots:
     void Label1Click();

@@ -15,6 +15,11 @@ inline const QString AskWhyRudeLead = QStringLiteral("Я ");
 inline const QString AskWhyRudeTail = QStringLiteral(". Зачем ты грубишь? Я ведь к тебе с добром!");
 inline const QString AskWhySinner = QStringLiteral("Почему это я грешник? Ты ведь не знаешь моей судьбы.");
 
+// In the agency office
+inline const QString OfficeNpc = QStringLiteral("Знаю, милый, ты совсем приуныл... Что, не ожидал найти меня здесь?");
+inline const QString AskWhoYouAre = QStringLiteral("Скажи мне честно: кто ты такая?");
+inline const QString AskWhyNotToldAtOnce = QStringLiteral("Почему ты сразу не сказала, что работаешь здесь?");
+
 // Answers to the first option
 inline const QString TrustNobody = QStringLiteral("Времена сейчас такие, милый. Никому не верю, порой даже себе.");
 inline const QString AgentLara =

@@ -1,10 +1,34 @@
-// Vic's dialogue.
+// Vic, the fat man of the bar: all honey in the hall, hostile once the player
+// has looked round his back room; the player's rude last word there is the
+// flight from the bar, which arms the bomb.
 #pragma once
-#include "kit/form.h"
+#include "dialogues/dialogue_screen.h"
 
-class TForm13 : public kit::Form {
+class TForm13 : public DialogueScreen {
     Q_OBJECT
 public:
-    TForm13() : kit::Form(QStringLiteral("Form13")) {}
+    TForm13() : DialogueScreen(QStringLiteral("Form13")) {}
+    // Label4 and Label5 share one place: the goodbye Label5 until the back
+    // room has been looked at, the flight Label4 from then on.
+    kit::Label *Label5;
+
+    // The opening written by the bar hall's Vic click.
+    void WriteHallOpening();
+    // The opening written by the back room's Vic click.
+    void WriteBackRoomOpening();
+
+public slots:
+    void Label1Click();
+    void Label2Click();
+    void SpeedButton1Click();
+    void Label4Click();  // the flight
+    void Label5Click();  // goodbye
+
+protected:
+    void bindControls() override
+    {
+        DialogueScreen::bindControls();
+        bind(Label5, "Label5");
+    }
 };
 extern TForm13 *Form13;

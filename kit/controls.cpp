@@ -783,6 +783,94 @@ void XPPanel::dump(QJsonObject &out) const
     out.insert(QStringLiteral("caption"), caption_);
 }
 
+// ---- RadioButton ----------------------------------------------------------
+
+RadioButton::RadioButton(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void RadioButton::SetChecked(bool checked)
+{
+    checked_ = checked;
+    if (checked && parentWidget()) {
+        for (QObject *child : parentWidget()->children())
+            if (auto *sibling = dynamic_cast<RadioButton *>(child); sibling && sibling != this && sibling->checked_) {
+                sibling->checked_ = false;
+                sibling->update();
+            }
+    }
+    update();
+}
+
+void RadioButton::mouseClick(QPoint local)
+{
+    if (!Enabled())
+        return;
+    SetChecked(true);
+    Control::mouseClick(local);
+}
+
+bool RadioButton::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("checked"))
+        SetChecked(value.toBool());
+    else if (key == QLatin1String("color"))
+        color_ = parseColor(value);
+    else
+        return Control::applyProperty(key, value);
+    update();
+    return true;
+}
+
+void RadioButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (color_.isValid())
+        p.fillRect(rect(), color_);
+    // The classic mark: a 12 px circle, shadowed above left and lit below right,
+    // white inside (the face colour when disabled), a dot when checked.
+    const int size = 12;
+    const QRectF mark(0.5, (height() - size) / 2 + 0.5, size - 1, size - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? QColor(255, 255, 255) : buttonFace());
+    p.drawEllipse(mark);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    p.drawArc(mark, 45 * 16, 180 * 16);
+    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.drawArc(mark, 225 * 16, 180 * 16);
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.drawArc(mark.adjusted(1, 1, -1, -1), 45 * 16, 180 * 16);
+    p.setPen(QPen(QColor(212, 208, 200), 1));
+    p.drawArc(mark.adjusted(1, 1, -1, -1), 225 * 16, 180 * 16);
+    if (checked_) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        p.drawEllipse(mark.center(), 2, 2);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const QRect text(size + 5, (height() - fm.height()) / 2, width() - size - 5, fm.height());
+    if (isEnabled()) {
+        p.setPen(textColor(this));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    } else {  // greyed: an etched caption
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(text.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+void RadioButton::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+    out.insert(QStringLiteral("checked"), checked_);
+}
+
 // ---- Timer ----------------------------------------------------------------
 
 Timer::~Timer() { disarm(); }

@@ -288,6 +288,32 @@ private:
     QString caption_;
 };
 
+// A radio button: a round mark and its caption to the right. Checking one
+// unchecks the other radio buttons that share its parent, so at most one of a
+// group is checked; a click on an enabled one checks it.
+class RadioButton : public WidgetControl<QWidget> {
+public:
+    static const char *staticKind() { return "RadioButton"; }
+    explicit RadioButton(QWidget *parent);
+    QString kind() const override { return staticKind(); }
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption) { caption_ = caption; update(); }
+    bool Checked() const { return checked_; }
+    void SetChecked(bool checked);
+    void mouseClick(QPoint local) override;
+    bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void dump(QJsonObject &out) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    QStringList eventNames() const override { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
+
+private:
+    QString caption_;
+    QColor color_;  // invalid: the parent shows through
+    bool checked_ = false;
+};
+
 // A timer: while enabled it ticks every interval. Enabling starts the period
 // afresh; a tick may change its own interval, which counts from that tick.
 class Timer : public Control {

@@ -30,6 +30,7 @@ Control *makeControl(const QString &kind, QWidget *parent)
     if (kind == QLatin1String("ProgressBar")) return new ProgressBar(parent);
     if (kind == QLatin1String("Panel")) return new Panel(parent);
     if (kind == QLatin1String("XPPanel")) return new XPPanel(parent);
+    if (kind == QLatin1String("RadioButton")) return new RadioButton(parent);
     if (kind == QLatin1String("ListBox")) return new ListBox(parent);
     if (kind == QLatin1String("FileListBox")) return new FileListBox(parent);
     if (kind == QLatin1String("MediaPlayer")) return new MediaPlayer(parent);
@@ -109,7 +110,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
     if (layout.contains(QStringLiteral("onActivate")))
         form->onActivate_ = handlerName(QStringLiteral("onActivate"), layout.value(QStringLiteral("onActivate")));
 
-    static const QStringList firstKeys = {"font", "left", "top", "width", "height", "parent"};
+    static const QStringList firstKeys = {"font", "autoSize", "left", "top", "width", "height", "parent"};
     for (const QJsonValue &entry : layout.value(QStringLiteral("controls")).toArray()) {
         const QJsonObject spec = entry.toObject();
         const QString kind = spec.value(QStringLiteral("kind")).toString();
