@@ -15,7 +15,7 @@ inline const QString Stage0Npc =
 inline const QString Stage0AgreeLead = QStringLiteral("Я ");
 inline const QString Stage0AgreeTail = QStringLiteral(", и я согласен, если найдутся нужные мне инструменты.");
 inline const QString Stage0AskHow = QStringLiteral("Я согласен, но как мне это сделать?");
-inline const QString Stage0MyFriends = QStringLiteral("Мне надо спасти друзей из ресторана. А гном успел сбежать.");
+inline const QString Stage0MyFriends = QStringLiteral("Мне надо спасти друзей из ресторана. А карлик успел сбежать.");
 
 // Second talk, and every later one
 inline const QString Stage1Npc =
@@ -23,7 +23,7 @@ inline const QString Stage1Npc =
                    "И загляни к мудрецам, вон в ту дверь у меня за спиной.");
 inline const QString Stage1AskIfAttacked = QStringLiteral("А что мне делать, если меня попытаются убить?");
 inline const QString Stage1OnMyWay = QStringLiteral("Я уже иду. Простите за беспокойство.");
-inline const QString Stage1AskAboutDwarf = QStringLiteral("Как мне найти гнома? Дайте хоть пару подсказок.");
+inline const QString Stage1AskAboutDwarf = QStringLiteral("Как мне найти карлика? Дайте хоть пару подсказок.");
 
 // Answers to the first option
 inline const QString Stage0JunkPlace =
@@ -45,7 +45,7 @@ inline const QString Stage0DwarfFledToCivil =
     QStringLiteral("Гнома я недавно видел. Охрана говорит, он сбежал в цивилизованное место\n\r"
                    "под названием \"Цивиль\". Сам я там, признаться, ни разу не бывал.");
 inline const QString Stage1DwarfInCivil =
-    QStringLiteral("Я ведь уже говорил: гном вполне может быть в городе \"Цивиль\".");
+    QStringLiteral("Я ведь уже говорил: карлик вполне может быть в городе \"Цивиль\".");
 
 // The trade spot
 inline const QString Trade = QStringLiteral("Давай сперва разберемся с делами, а торговать будем потом.");

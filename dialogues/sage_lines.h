@@ -18,7 +18,7 @@ inline const QString YouDontKnowWhatYouNeed =
     QStringLiteral("Юноша, ты и сам не ведаешь, что тебе нужно.\n\r"
                    "Не дерзи старшим.");
 inline const QString FindJoe =
-    QStringLiteral("Сперва, странник, тебе надлежит отыскать гнома, что зовется Джо, или его лучшего друга.\n\r"
+    QStringLiteral("Сперва, странник, тебе надлежит отыскать карлика, что зовется Джо, или его лучшего друга.\n\r"
                    "Лишь они дадут тебе опыт обращения с бомбой.");
 inline const QString YouMustHelp =
     QStringLiteral("Разумеется, вступать в Агентство мы никого не принуждаем.\n\r"
