@@ -1,0 +1,236 @@
+// Buttons: the XP push button, the speed button, the radio button.
+#include "kit/controls.h"
+#include "kit/drawing.h"
+
+#include "kit/pictures.h"
+#include "kit/style.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <qdrawutil.h>
+
+namespace kit {
+
+// ---- XPButton -------------------------------------------------------------
+
+XPButton::XPButton(QWidget *parent) : WidgetControl<QWidget>(parent) { resize(73, 25); }
+
+bool XPButton::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void XPButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool hot = underMouse() && isEnabled();
+    const bool down = pressed_ && hot;
+    QLinearGradient face(0, 0, 0, height());
+    if (!isEnabled()) {
+        face.setColorAt(0, QColor(245, 244, 234));
+        face.setColorAt(1, QColor(245, 244, 234));
+    } else if (down) {
+        face.setColorAt(0, QColor(209, 204, 193));
+        face.setColorAt(1, QColor(242, 241, 238));
+    } else {
+        face.setColorAt(0, QColor(255, 255, 255));
+        face.setColorAt(0.85, QColor(236, 235, 230));
+        face.setColorAt(1, QColor(214, 208, 197));
+    }
+    QPainterPath outline;
+    outline.addRoundedRect(box, 3, 3);
+    p.fillPath(outline, face);
+    if (hot && !down) {  // the warm hot-tracking rim
+        p.setPen(QPen(QColor(248, 179, 48), 2));
+        p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    }
+    p.setPen(QPen(isEnabled() ? QColor(0, 60, 116) : QColor(201, 199, 186), 1));
+    p.drawPath(outline);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font());
+    p.setPen(isEnabled() ? textColor(this) : QColor(161, 161, 146));
+    p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+}
+
+QStringList XPButton::eventNames() const { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
+
+void XPButton::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+
+// ---- SpeedButton ----------------------------------------------------------
+
+SpeedButton::SpeedButton(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void SpeedButton::SetEnabled(bool enabled)
+{
+    Control::SetEnabled(enabled);
+    update();
+}
+
+bool SpeedButton::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("flat"))
+        flat_ = value.toBool();
+    else if (key == QLatin1String("glyph")) {
+        glyph_ = loadPicture(value.toString());
+        glyphPixmap_ = seeThrough(glyph_.image);
+    } else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+void SpeedButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    const bool hot = underMouse() && isEnabled();
+    const bool down = pressed_ && hot;
+    if (!flat_) {
+        p.fillRect(rect(), buttonFace());
+        qDrawWinButton(&p, rect(), palette(), down);
+    } else if (hot) {
+        qDrawShadePanel(&p, rect(), palette(), down, 1);
+    }
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const int spacing = glyphPixmap_.isNull() || caption_.isEmpty() ? 0 : 4;
+    const int textWidth = fm.horizontalAdvance(caption_);
+    const int contentWidth = glyphPixmap_.width() + spacing + textWidth;
+    int x = (width() - contentWidth) / 2 + (down ? 1 : 0);
+    const int shift = down ? 1 : 0;
+    if (!glyphPixmap_.isNull()) {
+        const int gy = (height() - glyphPixmap_.height()) / 2 + shift;
+        if (isEnabled())
+            p.drawPixmap(x, gy, glyphPixmap_);
+        else {
+            p.setOpacity(0.4);
+            p.drawPixmap(x, gy, glyphPixmap_);
+            p.setOpacity(1);
+        }
+        x += glyphPixmap_.width() + spacing;
+    }
+    const QRect textRect(x, shift, textWidth + 1, height());
+    if (isEnabled()) {
+        p.setPen(textColor(this));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    } else {  // greyed: an etched caption
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(textRect.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+QStringList SpeedButton::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
+}
+
+void SpeedButton::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+
+// ---- RadioButton ----------------------------------------------------------
+
+RadioButton::RadioButton(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void RadioButton::SetChecked(bool checked)
+{
+    checked_ = checked;
+    if (checked && parentWidget()) {
+        for (QObject *child : parentWidget()->children())
+            if (auto *sibling = dynamic_cast<RadioButton *>(child); sibling && sibling != this && sibling->checked_) {
+                sibling->checked_ = false;
+                sibling->update();
+            }
+    }
+    update();
+}
+
+void RadioButton::mouseClick(QPoint local)
+{
+    if (!Enabled())
+        return;
+    SetChecked(true);
+    Control::mouseClick(local);
+}
+
+bool RadioButton::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("checked"))
+        SetChecked(value.toBool());
+    else if (key == QLatin1String("color"))
+        color_ = parseColor(value);
+    else
+        return Control::applyProperty(key, value);
+    update();
+    return true;
+}
+
+void RadioButton::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (color_.isValid())
+        p.fillRect(rect(), color_);
+    // The classic mark: a 12 px circle, shadowed above left and lit below right,
+    // white inside (the face colour when disabled), a dot when checked.
+    const int size = 12;
+    const QRectF mark(0.5, (height() - size) / 2 + 0.5, size - 1, size - 1);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(isEnabled() ? QColor(255, 255, 255) : buttonFace());
+    p.drawEllipse(mark);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(128, 128, 128), 1));
+    p.drawArc(mark, 45 * 16, 180 * 16);
+    p.setPen(QPen(QColor(255, 255, 255), 1));
+    p.drawArc(mark, 225 * 16, 180 * 16);
+    p.setPen(QPen(QColor(64, 64, 64), 1));
+    p.drawArc(mark.adjusted(1, 1, -1, -1), 45 * 16, 180 * 16);
+    p.setPen(QPen(QColor(212, 208, 200), 1));
+    p.drawArc(mark.adjusted(1, 1, -1, -1), 225 * 16, 180 * 16);
+    if (checked_) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+        p.drawEllipse(mark.center(), 2, 2);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setFont(font());
+    const QFontMetrics fm(font());
+    const QRect text(size + 5, (height() - fm.height()) / 2, width() - size - 5, fm.height());
+    if (isEnabled()) {
+        p.setPen(textColor(this));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    } else {  // greyed: an etched caption
+        p.setPen(QColor(255, 255, 255));
+        p.drawText(text.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    }
+}
+
+void RadioButton::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+    out.insert(QStringLiteral("checked"), checked_);
+}
+
+}  // namespace kit

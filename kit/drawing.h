@@ -1,0 +1,26 @@
+// Helpers the controls share: text laid out line by line (never as markup)
+// and the rule for when a control takes input.
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QPainter;
+class QWidget;
+
+namespace kit {
+
+class Control;
+
+QColor textColor(const QWidget *w);
+// A line break is LF CR (as the game's texts write it), CR LF, LF or CR.
+QStringList textLines(const QString &text);
+// The size of a text laid out line by line; an empty text keeps a blank's size.
+QSize textSize(const QFont &font, const QString &text);
+void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QString &text);
+// Input reaches a control only while its screen takes input and no box is open.
+bool screenTakesInput(const Control *control);
+
+}  // namespace kit

@@ -1,0 +1,133 @@
+// Labels: the plain one and the one drawn with a shadow.
+#include "kit/controls.h"
+#include "kit/drawing.h"
+
+#include "kit/style.h"
+
+#include <QPainter>
+
+namespace kit {
+
+// ---- Label ----------------------------------------------------------------
+
+Label::Label(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void Label::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    refit();
+    update();
+}
+
+void Label::refit()
+{
+    if (autoSize_)
+        resize(textSize(font(), caption_));
+}
+
+bool Label::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("color")) {
+        color_ = parseColor(value);
+        transparent_ = false;
+    } else if (key == QLatin1String("transparent"))
+        transparent_ = value.toBool();
+    else if (key == QLatin1String("autoSize"))
+        autoSize_ = value.toBool();
+    else if (key == QLatin1String("alignment")) {
+        const QString a = value.toString();
+        alignment_ = a == QLatin1String("center") ? Qt::AlignHCenter
+                   : a == QLatin1String("right")  ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+    } else if (!Control::applyProperty(key, value))
+        return false;
+    refit();
+    return true;
+}
+
+void Label::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!transparent_ && color_.isValid())
+        p.fillRect(rect(), color_);
+    p.setFont(font());
+    if (isEnabled()) {
+        p.setPen(textColor(this));
+        drawLines(p, rect(), alignment_, caption_);
+    } else {  // greyed: an etched caption
+        p.setPen(QColor(255, 255, 255));
+        drawLines(p, rect().translated(1, 1), alignment_, caption_);
+        p.setPen(QColor(128, 128, 128));
+        drawLines(p, rect(), alignment_, caption_);
+    }
+}
+
+QStringList Label::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
+}
+
+void Label::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+
+// ---- XPLabel --------------------------------------------------------------
+
+XPLabel::XPLabel(QWidget *parent) : WidgetControl<QWidget>(parent) {}
+
+void XPLabel::SetCaption(const QString &caption)
+{
+    caption_ = caption;
+    refit();
+    update();
+}
+
+void XPLabel::refit()
+{
+    resize(textSize(font(), caption_) + QSize(offset_, offset_));
+}
+
+bool XPLabel::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("caption"))
+        caption_ = value.toString();
+    else if (key == QLatin1String("foreground"))
+        foreground_ = parseColor(value);
+    else if (key == QLatin1String("background"))
+        background_ = parseColor(value);
+    else if (key == QLatin1String("offset"))
+        offset_ = value.toInt();
+    else if (!Control::applyProperty(key, value))
+        return false;
+    refit();
+    return true;
+}
+
+void XPLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    const QRect area = rect().adjusted(0, 0, -offset_, -offset_);
+    p.setPen(background_);
+    drawLines(p, area.translated(offset_, offset_), Qt::AlignLeft, caption_);
+    p.setPen(foreground_);
+    drawLines(p, area, Qt::AlignLeft, caption_);
+}
+
+QStringList XPLabel::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("MouseMove")};
+}
+
+void XPLabel::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("caption"), caption_);
+}
+
+}  // namespace kit

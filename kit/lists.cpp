@@ -1,0 +1,140 @@
+// The list box and the file list box.
+#include "kit/controls.h"
+
+#include "kit/paths.h"
+#include "kit/style.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QScrollBar>
+
+namespace kit {
+
+// ---- ListBox --------------------------------------------------------------
+
+ListBox::ListBox(QWidget *parent) : WidgetControl<QListWidget>(parent)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTextElideMode(Qt::ElideNone);
+    setWordWrap(false);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    viewport()->setMouseTracking(true);
+}
+
+void ListBox::AddItem(const QString &text)
+{
+    auto *item = new QListWidgetItem(text);
+    item->setSizeHint(QSize(1, itemHeight_));
+    addItem(item);
+}
+
+QStringList ListBox::Items() const
+{
+    QStringList items;
+    for (int i = 0; i < count(); ++i)
+        items << item(i)->text();
+    return items;
+}
+
+void ListBox::mouseClick(QPoint local)
+{
+    // The point is the list's own: the entry under it becomes the selection.
+    if (QListWidgetItem *entry = itemAt(viewport()->mapFrom(this, local)))
+        setCurrentItem(entry);
+    Control::mouseClick(local);
+}
+
+bool ListBox::aimAtEntry(const QString &text, QPoint *local)
+{
+    const QList<QListWidgetItem *> found = findItems(text, Qt::MatchExactly);
+    if (found.isEmpty())
+        return false;
+    scrollToItem(found.first());
+    *local = viewport()->mapTo(this, visualItemRect(found.first()).center());
+    return true;
+}
+
+bool ListBox::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("color")) {
+        QPalette p = palette();
+        p.setColor(QPalette::Base, parseColor(value));
+        setPalette(p);
+    } else if (key == QLatin1String("itemHeight"))
+        itemHeight_ = value.toInt();
+    else if (key == QLatin1String("items")) {
+        for (const QJsonValue &item : value.toArray())
+            AddItem(item.toString());
+    } else
+        return Control::applyProperty(key, value);
+    return true;
+}
+
+QStringList ListBox::eventNames() const
+{
+    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
+}
+
+void ListBox::dump(QJsonObject &out) const
+{
+    Control::dump(out);
+    out.insert(QStringLiteral("items"), QJsonArray::fromStringList(Items()));
+    out.insert(QStringLiteral("itemIndex"), currentRow());
+    // Lay the items out now (the list does it lazily) to see whether they overflow.
+    auto *self = const_cast<ListBox *>(this);
+    self->executeDelayedItemsLayout();
+    self->updateGeometries();
+    out.insert(QStringLiteral("scrollBar"), verticalScrollBar()->maximum() > 0);
+}
+
+
+// ---- FileListBox ----------------------------------------------------------
+
+void FileListBox::SetDirectory(const QString &path)
+{
+    const QFileInfo folder(resolvePath(path));
+    directory_ = folder.isDir() ? folder.absoluteFilePath() : QDir::currentPath();
+    refresh();
+}
+
+void FileListBox::refresh()
+{
+    clear();
+    QDir folder(directory_);
+    QStringList names = folder.entryList(mask_, QDir::Files | QDir::Hidden, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+    });
+    for (const QString &name : names)
+        AddItem(name);
+}
+
+QString FileListBox::FileName() const
+{
+    if (currentRow() < 0)
+        return QString();
+    return QDir(directory_).filePath(item(currentRow())->text());
+}
+
+bool FileListBox::applyProperty(const QString &key, const QJsonValue &value)
+{
+    if (key == QLatin1String("mask")) {
+        mask_ = value.toString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        return true;
+    }
+    return ListBox::applyProperty(key, value);
+}
+
+void FileListBox::dump(QJsonObject &out) const
+{
+    ListBox::dump(out);
+    out.insert(QStringLiteral("directory"), directory_);
+    out.insert(QStringLiteral("fileName"), FileName());
+}
+
+}  // namespace kit

@@ -1,0 +1,87 @@
+// Qt's mouse events become the controls' click, double-click and move.
+#include "kit/controls.h"
+#include "kit/drawing.h"
+
+#include "kit/application.h"
+#include "kit/form.h"
+#include "kit/hints.h"
+
+#include <QMouseEvent>
+
+namespace kit {
+
+// ---- mouse plumbing -------------------------------------------------------
+
+// Input reaches a control only while its screen takes input and no box is open.
+bool screenTakesInput(const Control *control)
+{
+    return !Application::modal() && (!control->owner() || control->owner()->Enabled());
+}
+
+template <class W>
+void WidgetControl<W>::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
+    W::mousePressEvent(e);
+    e->accept();
+    if (e->button() == Qt::LeftButton) {
+        pressed_ = true;
+        W::update();
+    }
+}
+
+template <class W>
+void WidgetControl<W>::mouseReleaseEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
+    W::mouseReleaseEvent(e);
+    e->accept();
+    if (e->button() != Qt::LeftButton || !pressed_)
+        return;
+    pressed_ = false;
+    W::update();
+    if (W::rect().contains(e->position().toPoint()))
+        mouseClick(e->position().toPoint());
+}
+
+template <class W>
+void WidgetControl<W>::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
+    W::mouseDoubleClickEvent(e);
+    e->accept();
+    if (e->button() == Qt::LeftButton)
+        mouseDoubleClick(e->position().toPoint());
+}
+
+template <class W>
+void WidgetControl<W>::mouseMoveEvent(QMouseEvent *e)
+{
+    e->accept();
+    if (!screenTakesInput(this))
+        return;
+    W::mouseMoveEvent(e);
+    e->accept();
+    mouseMove(e->position().toPoint());
+}
+
+template <class W>
+void WidgetControl<W>::leaveEvent(QEvent *e)
+{
+    W::leaveEvent(e);
+    pressed_ = false;
+    Hints::mouseLeft(this);
+    W::update();
+}
+
+template class WidgetControl<QWidget>;
+template class WidgetControl<QLineEdit>;
+template class WidgetControl<QListWidget>;
+
+}  // namespace kit
