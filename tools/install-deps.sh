@@ -6,7 +6,7 @@ packages="
   g++ make cmake pkg-config
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   librsvg2-bin imagemagick
-  ffmpeg sox lame
+  ffmpeg lame
   qt6-qpa-plugins libqt6multimedia6 libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps

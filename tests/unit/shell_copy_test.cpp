@@ -71,12 +71,14 @@ TEST_F(ShellCopyTest, AMissingSourceIsReportedAndFails)
     EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("none.TTF")));
 }
 
-TEST_F(ShellCopyTest, AnUnwritableFolderIsReportedAndFails)
+TEST_F(ShellCopyTest, AFolderThatCannotBeMadeIsReportedAndFails)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes anywhere";
-    QDir().mkpath(target);
-    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_FALSE(shell.copyFile(nullptr, source, target));
-    EXPECT_EQ(shell.errors.size(), 1);
+    // A plain file stands where the fonts folder's parent should be: no user,
+    // root included, can create the folder there.
+    const QString blocker = dir.filePath(QStringLiteral("not-a-folder"));
+    write(blocker, "a file");
+    EXPECT_FALSE(shell.copyFile(nullptr, source, blocker + QStringLiteral("/fonts")));
+    ASSERT_EQ(shell.errors.size(), 1);
+    EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("fonts")));
+    EXPECT_TRUE(shell.asked.isEmpty());
 }
