@@ -29,8 +29,9 @@ int main(int argc, char **argv)
 {
     if (!haveDisplay()) {
         std::fputs("Tarnvale needs a graphical desktop, and none was found (DISPLAY is not set).\n"
-                   "Start it from a desktop session, or run it under a virtual display:\n"
-                   "    xvfb-run -a -s '-screen 0 1024x768x24' ./tarnvale\n",
+                   "Start it from a desktop session, or play it on a virtual display, for example:\n"
+                   "    xvfb-run -a -s '-screen 0 1024x768x24' make play\n"
+                   "and look at it with a VNC viewer or take screenshots with `import -window root`.\n",
                    stderr);
         return 1;
     }

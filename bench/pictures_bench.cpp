@@ -3,7 +3,6 @@
 #include "kit/jpeg.h"
 #include "kit/pictures.h"
 
-#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -32,12 +31,3 @@ static void LoadSpriteWithSeeThrough(benchmark::State &state)
     }
 }
 BENCHMARK(LoadSpriteWithSeeThrough)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -8,7 +8,6 @@
 #include "kit/recording_media.h"
 #include "kit/shell_copy.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -35,12 +34,3 @@ static void CreateAllScreens(benchmark::State &state)
     }
 }
 BENCHMARK(CreateAllScreens)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}

@@ -122,15 +122,9 @@ void SpeedButton::paintEvent(QPaintEvent *)
         x += glyphPixmap_.width() + spacing;
     }
     const QRect textRect(x, shift, textWidth + 1, height());
-    if (isEnabled()) {
-        p.setPen(textColor(this));
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
-    } else {  // greyed: an etched caption
-        p.setPen(QColor(255, 255, 255));
-        p.drawText(textRect.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
-        p.setPen(QColor(128, 128, 128));
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
-    }
+    drawCaption(p, this, [&](int etch) {
+        p.drawText(textRect.translated(etch, etch), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    });
 }
 
 QStringList SpeedButton::eventNames() const
@@ -215,15 +209,9 @@ void RadioButton::paintEvent(QPaintEvent *)
     p.setFont(font());
     const QFontMetrics fm(font());
     const QRect text(size + 5, (height() - fm.height()) / 2, width() - size - 5, fm.height());
-    if (isEnabled()) {
-        p.setPen(textColor(this));
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
-    } else {  // greyed: an etched caption
-        p.setPen(QColor(255, 255, 255));
-        p.drawText(text.translated(1, 1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
-        p.setPen(QColor(128, 128, 128));
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
-    }
+    drawCaption(p, this, [&](int etch) {
+        p.drawText(text.translated(etch, etch), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+    });
 }
 
 void RadioButton::dump(QJsonObject &out) const

@@ -37,4 +37,17 @@ void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QStrin
     }
 }
 
+void drawCaption(QPainter &p, const QWidget *w, const std::function<void(int shift)> &draw)
+{
+    if (w->isEnabled()) {
+        p.setPen(textColor(w));
+        draw(0);
+        return;
+    }
+    p.setPen(QColor(255, 255, 255));
+    draw(1);
+    p.setPen(QColor(128, 128, 128));
+    draw(0);
+}
+
 }  // namespace kit

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QPainter;
 class QWidget;
@@ -20,6 +21,9 @@ QStringList textLines(const QString &text);
 // The size of a text laid out line by line; an empty text keeps a blank's size.
 QSize textSize(const QFont &font, const QString &text);
 void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QString &text);
+// Draws a caption with `draw(shift)` in the control's text colour, or etched
+// (white shifted down-right, grey on top) when the control is disabled.
+void drawCaption(QPainter &p, const QWidget *w, const std::function<void(int shift)> &draw);
 // Input reaches a control only while its screen takes input and no box is open.
 bool screenTakesInput(const Control *control);
 

@@ -1,7 +1,6 @@
 #include "kit/fonts.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>

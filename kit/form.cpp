@@ -163,14 +163,16 @@ void Form::shutDown()
     QWidget::hide();
 }
 
-bool Form::hasHandler(const QString &handler) const
+int Form::handlerIndex(const QString &handler) const
 {
-    return metaObject()->indexOfMethod(QMetaObject::normalizedSignature((handler + QStringLiteral("()")).toLatin1())) >= 0;
+    return metaObject()->indexOfMethod((handler + QStringLiteral("()")).toLatin1());
 }
+
+bool Form::hasHandler(const QString &handler) const { return handlerIndex(handler) >= 0; }
 
 void Form::invoke(const QString &handler, Control *sender)
 {
-    const int index = metaObject()->indexOfMethod((handler + QStringLiteral("()")).toLatin1());
+    const int index = handlerIndex(handler);
     if (index < 0)
         return;
     Control *outer = sender_;

@@ -79,6 +79,8 @@ private:
     friend class Control;
     void bringUp(bool toFront);
     void runFormEvent(const QString &handler);
+    // The index of the handler's slot in this class, or -1.
+    int handlerIndex(const QString &handler) const;
     Control *findControl(const QString &name, const char *kind) const;
 
     QString instanceName_;

@@ -53,15 +53,7 @@ void Label::paintEvent(QPaintEvent *)
     if (!transparent_ && color_.isValid())
         p.fillRect(rect(), color_);
     p.setFont(font());
-    if (isEnabled()) {
-        p.setPen(textColor(this));
-        drawLines(p, rect(), alignment_, caption_);
-    } else {  // greyed: an etched caption
-        p.setPen(QColor(255, 255, 255));
-        drawLines(p, rect().translated(1, 1), alignment_, caption_);
-        p.setPen(QColor(128, 128, 128));
-        drawLines(p, rect(), alignment_, caption_);
-    }
+    drawCaption(p, this, [&](int shift) { drawLines(p, rect().translated(shift, shift), alignment_, caption_); });
 }
 
 QStringList Label::eventNames() const

@@ -2,8 +2,6 @@
 
 #include "kit/application.h"
 
-#include <QFileInfo>
-
 namespace kit {
 
 void RecordingMedia::open(const void *player, const QString &path, QWidget *)

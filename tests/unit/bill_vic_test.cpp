@@ -30,9 +30,6 @@ protected:
         GameTest::SetUp();
         Form1->Edit1->SetText(kName);
     }
-    // A player's click on a control, through whatever handler its layout wires.
-    static void click(kit::Control *control) { control->mouseClick(QPoint(1, 1)); }
-    static kit::Form *front() { return kit::Application::stack().last(); }
 
     void openBill()
     {

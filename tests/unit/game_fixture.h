@@ -3,6 +3,7 @@
 // variables, the random draw from its start.
 #pragma once
 #include "app/startup.h"
+#include "kit/control.h"
 #include "kit/form.h"
 #include "kit_fixture.h"
 #include "state/game_state.h"
@@ -27,5 +28,9 @@ protected:
         while (!kit::Application::forms().isEmpty())
             delete kit::Application::forms().first();
     }
+    // A player's click on a control, through whatever handler its layout wires.
+    static void click(kit::Control *control) { control->mouseClick(QPoint(1, 1)); }
+    static kit::Form *front() { return kit::Application::stack().last(); }
+
     QTemporaryDir fonts;
 };

@@ -1,19 +1,12 @@
-#include <QApplication>
-#include <cstdio>
-#include <gtest/gtest.h>
+#include "kit/headless.h"
 
-// The offscreen platform's chatter (no window stacking, no runtime folder) is not the game's.
-static void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        fprintf(stderr, "%s\n", qPrintable(message));
-}
+#include <QApplication>
+#include <gtest/gtest.h>
 
 int main(int argc, char **argv)
 {
-    qInstallMessageHandler(quietMessages);
+    kit::quietToolkitMessages();
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_LOGGING_RULES", "qt.*=false");
     qputenv("QT_MEDIA_BACKEND", "gstreamer");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -7,6 +7,7 @@
 #include "kit/boxes.h"
 #include "kit/clock.h"
 #include "kit/fonts.h"
+#include "kit/headless.h"
 #include "kit/recording_media.h"
 #include "kit/shell_copy.h"
 #include "tools/scenario/runner.h"
@@ -41,12 +42,6 @@ QTemporaryDir *scratchDir = nullptr;
 }
 
 
-// The toolkit's own chatter (no runtime folder, no sound card) is not the game's.
-void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
-{
-    if (type == QtCriticalMsg || type == QtFatalMsg)
-        std::fprintf(stderr, "%s\n", qPrintable(message));
-}
 }  // namespace
 
 int main(int argc, char **argv)
@@ -63,7 +58,7 @@ int main(int argc, char **argv)
                      R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen_path(scratch)).toLocal8Bit());
-    qInstallMessageHandler(quietMessages);
+    kit::quietToolkitMessages();
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
