@@ -39,9 +39,9 @@ inline const QString Stage2AboutTheMap =
 // Answers to the second option
 inline const QString Stage0AboutDick = QStringLiteral("Чего пристал? Дик вон у стойки стоит, иди его мучай.");
 inline const QString Stage1AboutTheLoan = QStringLiteral("Мне тоже стыдно, но извини — помочь ничем не могу.");
-inline const QString Stage2AboutGear = QStringLiteral("Все это найдется в сказочном городе \"Цивиль\". Я там часто бываю.");
+inline const QString Stage2AboutGear = QStringLiteral("Всё это найдется в сказочном городе \"Цивиль\". Я там часто бываю.");
 
 // The trade spot
-inline const QString Trade = QStringLiteral("Ну чего ты ко мне все пристаешь?");
+inline const QString Trade = QStringLiteral("Ну чего ты ко мне всё пристаешь?");
 
 }  // namespace DwarfLines

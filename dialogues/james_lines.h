@@ -10,10 +10,10 @@ inline const QString Goodbye = QStringLiteral("Нет, извините, мне 
 
 // First talk
 inline const QString Stage0Npc =
-    QStringLiteral("Здравствуй! Я Джеймс, заместитель директора Агентства. Лара говорит,\n\r"
+    QStringLiteral("Здравствуй! Я Джеймс, заместитель директора агентства. Лара говорит,\n\r"
                    "ты поможешь нам упрятать Вика за решетку.");
 inline const QString Stage0AgreeLead = QStringLiteral("Я ");
-inline const QString Stage0AgreeTail = QStringLiteral(", и я согласен, если найдутся нужные мне инструменты.");
+inline const QString Stage0AgreeTail = QStringLiteral(". Согласен — если найдутся нужные мне инструменты.");
 inline const QString Stage0AskHow = QStringLiteral("Я согласен, но как мне это сделать?");
 inline const QString Stage0MyFriends = QStringLiteral("Мне надо спасти друзей из ресторана. А карлик успел сбежать.");
 
@@ -30,8 +30,8 @@ inline const QString Stage0JunkPlace =
     QStringLiteral("Мы ведь всего лишь агентство: от местных жителей большой угрозы никогда не ждали.\n\r"
                    "Я покажу тебе одно место, где полно всякого хлама. Только место это опасное.");
 inline const QString Stage1AboutBill =
-    QStringLiteral("Не волнуйся: официант — это Билл, мы его знаем. Очень хороший человек. Мы как-то\n\r"
-                   "звали его к себе, но он отказался. Мирный он парень.");
+    QStringLiteral("Не волнуйся: официант — это Билл, мы его знаем. Очень хороший человек.\n\r"
+                   "Мы как-то звали его к себе, но он отказался. Мирный он парень.");
 
 // Answers to the second option
 inline const QString Stage0WinOverTheWaiter =
@@ -42,7 +42,7 @@ inline const QString Stage1Hurry =
 
 // Answers to the third option
 inline const QString Stage0DwarfFledToCivil =
-    QStringLiteral("Гнома я недавно видел. Охрана говорит, он сбежал в цивилизованное место\n\r"
+    QStringLiteral("Карлика я недавно видел. Охрана говорит, он сбежал в цивилизованное место\n\r"
                    "под названием \"Цивиль\". Сам я там, признаться, ни разу не бывал.");
 inline const QString Stage1DwarfInCivil =
     QStringLiteral("Я ведь уже говорил: карлик вполне может быть в городе \"Цивиль\".");

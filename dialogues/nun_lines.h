@@ -28,7 +28,7 @@ inline const QString AgentLara =
 
 // Answers to the second option. The first lets the guard's pass phrase slip
 // out; it goes in quotes between the lead-in and the tail.
-inline const QString UpsideDownLead = QStringLiteral("Все в мире вверх дном! \"");
+inline const QString UpsideDownLead = QStringLiteral("Всё в мире вверх дном! \"");
 inline const QString UpsideDownTail = QStringLiteral("\"... Потому и знаю: ты заблудший,\n\r"
                                                      "как и все они! [очень нервничает]");
 inline const QString HuntingVic =

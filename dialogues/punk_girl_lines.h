@@ -8,7 +8,7 @@ namespace PunkGirlLines {
 // The opening on every visit
 inline const QString Npc = QStringLiteral("Я вижу тебя насквозь, вижу таким, какой ты есть... и пою о жизни-и-и-и!");
 inline const QString AskWhatNonsense = QStringLiteral("Это еще что за бред?");
-inline const QString AskHowToGetIn = QStringLiteral("Как попасть в Агентство?");
+inline const QString AskHowToGetIn = QStringLiteral("Как попасть в агентство?");
 inline const QString AskWhoSheIs = QStringLiteral("А ты вообще кто такая?");
 inline const QString Goodbye = QStringLiteral("Нет, извини, я пошел.");
 

@@ -21,14 +21,14 @@ inline const QString FindJoe =
     QStringLiteral("Сперва, странник, тебе надлежит отыскать карлика, что зовется Джо, или его лучшего друга.\n\r"
                    "Лишь они дадут тебе опыт обращения с бомбой.");
 inline const QString YouMustHelp =
-    QStringLiteral("Разумеется, вступать в Агентство мы никого не принуждаем.\n\r"
+    QStringLiteral("Разумеется, вступать в агентство мы никого не принуждаем.\n\r"
                    "Но помочь нам ты обязан: опасность грозит и тебе, и нам.");
 
 // The librarian's opening
 inline const QString LibrarianLead = QStringLiteral("Здраствуйте ");
-inline const QString LibrarianTail = QStringLiteral(", я библиотекарь Агентства. Что именно вас интересует?");
+inline const QString LibrarianTail = QStringLiteral(", я библиотекарь агентства. Что именно вас интересует?");
 inline const QString AskAboutBombs = QStringLiteral("У вас есть что-нибудь о бомбах? Очень нужно.");
-inline const QString AskHowTheAgencyBegan = QStringLiteral("Как появилось Агентство?");
+inline const QString AskHowTheAgencyBegan = QStringLiteral("Как появилось агентство?");
 inline const QString AskForScienceBooks = QStringLiteral("А научные книги у вас есть?");
 inline const QString LibrarianGoodbye = QStringLiteral("Благодарю. До свидания.");
 
@@ -38,11 +38,11 @@ inline const QString NothingAtTheMoment =
 inline const QString HereIsABook = QStringLiteral("Вот, извольте, ваша книга. Приятного чтения!");
 inline const QString OnlyOneBook = QStringLiteral("Научные книги имеются. Однако взять позволено только одну.");
 inline const QString History = QStringLiteral(
-    "Когда разразился ядерный кризис, погибли многие места, где хранились знания, а без знаний угасает "
-    "любая цивилизация. Когда в мою библиотеку ворвались налетчики, я отбился от них и вынес самые ценные "
+    "Когда разразился ядерный кризис, было уничтожено множество хранилищ знаний, а без знаний угасает "
+    "любая цивилизация. Ворвались налетчики и в мою библиотеку, но я отбился от них и вынес самые ценные "
     "книги. Приют я нашел в пустыне и основал здесь агентство под названием \"Пустыня\". Многие нашли у нас "
-    "работу — и умные, и внимательные, — и мы изучали пустыню, пока не узнали о своем доме все. Но "
-    "преступления здесь стали случаться все чаще, и мы взяли на себя труд навести порядок: выяснить и "
+    "работу — и умные, и внимательные, — и мы изучали пустыню, пока не узнали о своем доме всё. Но "
+    "преступления здесь стали случаться всё чаще, и мы взяли на себя труд навести порядок: выяснить и "
     "доказать, кто виновен.");
 
 }  // namespace SageLines

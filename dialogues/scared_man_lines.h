@@ -14,11 +14,11 @@ inline const QString ThanksGoodbye = QStringLiteral("Спасибо! Ну, бы�
 // The opening once Vic has given himself away
 inline const QString SecondNpc = QStringLiteral("Ч-что тебе нужно? Что стряслось? Только говори потише!");
 inline const QString AskForHelp = QStringLiteral("Привет! Теперь ясно, зачем ты отдал мне ключ. Помоги мне!");
-inline const QString RuinedMyLife = QStringLiteral("Из-за тебя я загубил свою жизнь! Вот сам и разминируй бомбу!");
+inline const QString RuinedMyLife = QStringLiteral("Из-за тебя я загубил свою жизнь! Ладно, бомбу я разминирую сам.");
 
 // Answers
 inline const QString PlaysAStranger =
-    QStringLiteral("Да что ж ты ко мне все пристаешь, а?! Отвяжись, я тебя знать не знаю!\n\r"
+    QStringLiteral("Да что ж ты ко мне всё пристаешь, а?! Отвяжись, я тебя знать не знаю!\n\r"
                    "[говорит очень громко: из окна за вами следит охранник]");
 inline const QString TakeWiresAndTape =
     QStringLiteral("Не волнуйся, мы п-поможем! Вот, держи провода и изоленту... Живее прячь!");

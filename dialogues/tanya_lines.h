@@ -19,7 +19,7 @@ inline const QString Stage0AskWhatSheDoes = QStringLiteral("А что такая
 // Second visit
 inline const QString Stage1NpcLead = QStringLiteral("Привет, ");
 inline const QString Stage1NpcTail = QStringLiteral("! Как дела? Что нового, интересного?");
-inline const QString Stage1AllWell = QStringLiteral("Все хорошо, только есть кое-какие трудности.");
+inline const QString Stage1AllWell = QStringLiteral("Всё хорошо, только есть кое-какие трудности.");
 inline const QString Stage1AskDinner = QStringLiteral("Поужинаешь со мной сегодня вечером? [краснеет]");
 
 // Third visit

@@ -13,7 +13,7 @@ inline const QString HallGreeting =
                    "[масляно улыбается]");
 inline const QString TravellerLead = QStringLiteral("Меня зовут ");
 inline const QString TravellerTail = QStringLiteral(", я путешественник. А ты зашел отдохнуть?");
-inline const QString AskAboutTheAgency = QStringLiteral("Все путем. Не знаешь, что за чушь в агентстве \"Пустыня\"?");
+inline const QString AskAboutTheAgency = QStringLiteral("Всё путем. Не знаешь, что за ерунда творится в агентстве \"Пустыня\"?");
 inline const QString HallGoodbye = QStringLiteral("Нет! ничего, пока!");
 
 // In the back room

@@ -366,3 +366,53 @@ TEST_F(BillVicTest, AfterTheFlightBillMarksWhereVicRan)
     EXPECT_EQ(Form12->Label3->Caption(), BillLines::MarkWhereVicRan);
     EXPECT_TRUE(pust->SpeedButton5->Visible());
 }
+
+// Every line Bill and Vic say or offer fits its strip, with the widest name
+// there is: options on the footer's display (about 460 px), the NPC line in
+// its panel in at most two rows.
+TEST_F(BillVicTest, EveryLineFitsItsStrip)
+{
+    Form1->Edit1->SetText(QStringLiteral("ЖЖЖЖЖЖ"));
+    QStringList tooWide;
+    auto check = [&](DialogueScreen *form) {
+        for (kit::Label *option : {form->Label1, form->Label2, form->Label4})
+            if (option->widget()->width() > 460)
+                tooWide << form->instanceName() + u'.' + option->Name() + u' ' + option->Caption();
+        if (form->Label3->widget()->width() > 615)
+            tooWide << form->instanceName() + QStringLiteral(".Label3 ") + form->Label3->Caption();
+        if (form->Label3->widget()->height() > 2 * QFontMetrics(form->Label3->widget()->font()).height())
+            tooWide << form->instanceName() + QStringLiteral(".Label3 more than two rows");
+    };
+
+    for (int32_t exposed : {0, 1}) {
+        VicExposed = exposed;
+        Form12->Show();
+        Form12->WriteOpening();
+        check(Form12);
+    }
+    Form12->Label1Click();
+    check(Form12);
+    for (int32_t medkit : {0, 1}) {
+        HasMedkit = medkit;
+        Form12->Label2Click();
+        check(Form12);
+    }
+    Form12->XPButton1Click();
+    check(Form12);
+    Form12->Label2Click();
+    check(Form12);
+
+    for (int32_t seen : {0, 1}) {
+        BackRoomSeen = seen;
+        for (void (TForm13::*opening)() : {&TForm13::WriteHallOpening, &TForm13::WriteBackRoomOpening}) {
+            Form13->Show();
+            (Form13->*opening)();
+            check(Form13);
+            for (auto answer : {&TForm13::Label1Click, &TForm13::Label2Click, &TForm13::SpeedButton1Click}) {
+                (Form13->*answer)();
+                check(Form13);
+            }
+        }
+    }
+    EXPECT_TRUE(tooWide.isEmpty()) << qPrintable(tooWide.join(u'\n'));
+}
