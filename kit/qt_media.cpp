@@ -130,8 +130,10 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
         d.surface->clear();
     checkMediaFile(path);
     const bool sound = soundOutput_();
-    if (!display && !sound)
+    if (!display && !sound) {
+        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(path));
         throw Error(mediaFailureText(MediaFailure::NoSoundOutput, path));
+    }
     // No sound output is no fault of a clip: it plays as pictures alone.
     d.player->setAudioOutput(sound ? d.audio : nullptr);
     if (display && !d.surface) {
