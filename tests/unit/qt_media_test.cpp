@@ -82,7 +82,9 @@ TEST_F(QtMediaTest, WithoutASoundOutputAClipPlaysSilentlyAndATrackIsRefused)
     EXPECT_TRUE(boxes->shown.isEmpty()) << boxes->shown.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(QtMediaTest, ACorruptFileShowsTheBackendsErrorOnce)
+// A failure found while playing: one box in the game's words, and the clip's
+// picture taken away so that the screen is as it was.
+TEST_F(QtMediaTest, ACorruptClipShowsOneRussianBoxAndLeavesNoPicture)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.avi"));
@@ -91,10 +93,14 @@ TEST_F(QtMediaTest, ACorruptFileShowsTheBackendsErrorOnce)
     file.write(QByteArray(4096, '\x5a'));
     file.close();
 
-    media.open(&player, path, nullptr);  // nothing is known yet at open
+    QWidget screen;
+    screen.resize(640, 480);
+    media.open(&player, path, &screen);  // nothing is known yet at open
     media.play(&player);
     ASSERT_TRUE(eventually([&] { return !boxes->shown.isEmpty(); })) << "no error came";
     ASSERT_TRUE(eventually([&] { return media.failed(&player); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(boxes->shown, QStringList{QStringLiteral("error: Формат файла broken.avi не поддерживается.")});
+    for (QWidget *surface : screen.findChildren<QWidget *>())
+        EXPECT_FALSE(surface->isVisible()) << "the clip's picture stayed";
 }
