@@ -36,6 +36,11 @@ int main(int argc, char **argv)
         return 1;
     }
     qputenv("QT_MEDIA_BACKEND", "gstreamer");  // the FFmpeg backend crashes without a sound card
+    // The screens are plain raster widgets. Without OpenGL, Qt converts the
+    // clip's frames on the CPU (a few ms each) instead of first building a
+    // software GL context on the first frame (half a second, 60 MB).
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     kit::Application::install(std::make_unique<kit::RealClock>(), std::make_unique<kit::DialogBoxes>(),

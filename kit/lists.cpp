@@ -106,7 +106,8 @@ void FileListBox::refresh()
 {
     clear();
     QDir folder(directory_);
-    QStringList names = folder.entryList(mask_, QDir::Files | QDir::Hidden, QDir::NoSort);
+    // Hidden files (a "._" copy left by another system) are not the player's music.
+    QStringList names = folder.entryList(mask_, QDir::Files, QDir::NoSort);
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });

@@ -17,4 +17,20 @@ void checkMediaFile(const QString &path)
         throw Error(QStringLiteral("Не удается прочитать файл %1.").arg(path));
 }
 
+QString mediaFailureText(MediaFailure failure, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (failure) {
+    case MediaFailure::UnknownFormat:
+        return QStringLiteral("Формат файла %1 не поддерживается.").arg(name);
+    case MediaFailure::Damaged:
+        return QStringLiteral("Файл %1 поврежден, воспроизведение прервано.").arg(name);
+    case MediaFailure::NoSoundOutput:
+        return QStringLiteral("Не найдено устройство вывода звука. Воспроизвести %1 нельзя.").arg(name);
+    case MediaFailure::NotOpen:
+        break;
+    }
+    return QStringLiteral("Устройство мультимедиа не открыто.");
+}
+
 }  // namespace kit

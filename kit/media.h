@@ -27,4 +27,9 @@ public:
 // file or an unreadable one.
 void checkMediaFile(const QString &path);
 
+// What the player reads when a file fails later, while it is being decoded
+// or played. The backend's own words go to the log, not to the box.
+enum class MediaFailure { UnknownFormat, Damaged, NoSoundOutput, NotOpen };
+QString mediaFailureText(MediaFailure failure, const QString &path);
+
 }  // namespace kit

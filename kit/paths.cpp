@@ -7,6 +7,10 @@ namespace kit {
 
 QString resolvePath(const QString &name)
 {
+    // A name that is already a file's own (a music file picked from the list
+    // may hold a backslash) is used as it is.
+    if (!name.isEmpty() && QFileInfo::exists(name))
+        return name;
     QString path = name;
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (path.isEmpty() || QFileInfo::exists(path))

@@ -6,8 +6,9 @@
 
 namespace kit {
 
-// The path of an existing file or folder matching `name`, or, when none
-// matches, `name` itself with its separators made native to this system.
+// `name` itself when it names an existing file or folder as it stands;
+// otherwise the path of an existing file or folder matching `name`, or, when
+// none matches, `name` itself with its separators made native to this system.
 QString resolvePath(const QString &name);
 
 }  // namespace kit

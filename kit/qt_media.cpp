@@ -2,8 +2,10 @@
 
 #include "kit/application.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QTimer>
@@ -11,44 +13,63 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
+#include <cstdio>
 
 namespace kit {
 
 // Draws a clip's frames at their own size, lying under the screen's controls.
-// Frames are converted on the CPU, so no OpenGL is needed.
+// The backend hands each frame over on this thread and gives up on the stream
+// ("Internal data stream error") if that takes longer than a few hundred
+// milliseconds, so a new frame is only kept here and converted when painted.
 class VideoSurface : public QWidget {
 public:
     explicit VideoSurface(QWidget *screen) : QWidget(screen), sink_(new QVideoSink(this))
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
-        resize(0, 0);
+        hide();
         connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-            if (!frame.isValid())
+            if (!frame.isValid() || !showing_)
                 return;
-            frame_ = frame.toImage();
-            if (frame_.size() != size())
-                setGeometry(QRect(QPoint(0, 0), frame_.size()));
-            lower();
-            show();
+            frame_ = frame;
+            if (frame.size() != size())
+                setGeometry(QRect(QPoint(0, 0), frame.size()));
+            if (isHidden()) {
+                lower();
+                show();
+            }
             update();
         });
     }
     QVideoSink *sink() const { return sink_; }
+    // Frames show from the next one on; clearing takes the picture away.
+    void start() { showing_ = true; }
+    void clear()
+    {
+        showing_ = false;
+        frame_ = QVideoFrame();
+        hide();
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter p(this);
-        p.drawImage(0, 0, frame_);
+        p.drawImage(0, 0, frame_.toImage());
     }
 
 private:
     QVideoSink *sink_;
-    QImage frame_;
+    QVideoFrame frame_;
+    bool showing_ = false;
 };
 
-QtMedia::QtMedia() = default;
+static bool anySoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
+
+QtMedia::QtMedia(std::function<bool()> soundOutput)
+    : soundOutput_(soundOutput ? std::move(soundOutput) : std::function<bool()>(anySoundOutput))
+{
+}
 
 QtMedia::~QtMedia() { closeAll(); }
 
@@ -58,29 +79,40 @@ QtMedia::Device &QtMedia::device(const void *player)
     if (!d.player) {
         d.player = new QMediaPlayer(this);
         d.audio = new QAudioOutput(this);
-        d.player->setAudioOutput(d.audio);
-        // Failures found while decoding come later, sometimes several times for
-        // one file: the error box shows the first, once per open.
-        connect(d.player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error, const QString &text) {
-            Device &dev = devices_[player];
-            reportLater(dev, text.isEmpty() ? QStringLiteral("Не удается воспроизвести файл %1.").arg(dev.file) : text);
+        connect(d.player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error error, const QString &text) {
+            fail(player, text, error == QMediaPlayer::FormatError);
         });
         connect(d.player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
             Device &dev = devices_[player];
-            if (status == QMediaPlayer::InvalidMedia)
-                reportLater(dev, QStringLiteral("Формат файла %1 не поддерживается.").arg(dev.file));
+            if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+                dev.understood = true;
+            else if (status == QMediaPlayer::InvalidMedia)
+                fail(player, QStringLiteral("invalid media"), false);
         });
     }
     return d;
 }
 
-void QtMedia::reportLater(Device &d, const QString &text)
+// Failures found while decoding come later, sometimes several times for one
+// file: the error box shows the first, once per open, in the game's words.
+// A file the backend never understood is of an unknown format; one that
+// failed after it loaded is damaged.
+void QtMedia::fail(const void *player, const QString &backendText, bool formatError)
 {
+    Device &d = devices_[player];
     if (d.reportedFor == d.generation || d.file.isEmpty())
         return;
     d.reportedFor = d.generation;
+    std::fprintf(stderr, "tarnvale: media: %s: %s\n", qPrintable(d.file), qPrintable(backendText));
+    const MediaFailure failure = formatError || !d.understood ? MediaFailure::UnknownFormat : MediaFailure::Damaged;
+    const QString text = mediaFailureText(failure, d.file);
+    if (d.surface)
+        d.surface->clear();
     // Out of the backend's callback first: the error box runs its own loop.
-    QTimer::singleShot(0, this, [text] {
+    QTimer::singleShot(0, this, [this, player, generation = d.generation, text] {
+        Device &dev = devices_[player];
+        if (dev.generation == generation)
+            dev.player->stop();
         if (!Application::ended())
             Application::errorBox(text);
     });
@@ -92,8 +124,18 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
     d.player->stop();
     d.player->setSource(QUrl());
     d.file.clear();
+    d.understood = false;
     ++d.generation;
+    if (d.surface)
+        d.surface->clear();
     checkMediaFile(path);
+    const bool sound = soundOutput_();
+    if (!display && !sound) {
+        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(path));
+        throw Error(mediaFailureText(MediaFailure::NoSoundOutput, path));
+    }
+    // No sound output is no fault of a clip: it plays as pictures alone.
+    d.player->setAudioOutput(sound ? d.audio : nullptr);
     if (display && !d.surface) {
         d.surface = new VideoSurface(display);
         d.player->setVideoSink(d.surface->sink());
@@ -106,7 +148,9 @@ void QtMedia::play(const void *player)
 {
     Device &d = device(player);
     if (d.file.isEmpty())
-        throw Error(QStringLiteral("Устройство мультимедиа не открыто."));
+        throw Error(mediaFailureText(MediaFailure::NotOpen, QString()));
+    if (d.surface)
+        d.surface->start();
     d.player->setPosition(0);
     d.player->play();
 }

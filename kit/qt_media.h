@@ -1,13 +1,15 @@
 // The real media layer on Qt Multimedia (GStreamer backend): one player per
-// media player control, sound through the default audio output (silently
-// nowhere when there is no sound card), a clip's frames drawn into the
-// screen at their own size from the top-left, under the screen's controls.
+// media player control, sound through the default audio output, a clip's
+// frames drawn into the screen at their own size from the top-left, under the
+// screen's controls. With no sound output a clip plays as pictures alone and a
+// sound file is refused with the "no sound output" text.
 #pragma once
 #include "kit/media.h"
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <functional>
 
 class QAudioOutput;
 class QMediaPlayer;
@@ -18,7 +20,9 @@ class VideoSurface;
 
 class QtMedia : public QObject, public Media {
 public:
-    QtMedia();
+    // `soundOutput` says whether the system has somewhere to play sound; by
+    // default, whether the backend lists any audio output device.
+    explicit QtMedia(std::function<bool()> soundOutput = {});
     ~QtMedia() override;
     void open(const void *player, const QString &path, QWidget *display) override;
     void play(const void *player) override;
@@ -39,10 +43,12 @@ private:
         QString file;
         int generation = 0;      // counts opens: an error is reported once per open
         int reportedFor = -1;
+        bool understood = false; // the backend recognised the file (it loaded)
     };
     Device &device(const void *player);
-    void reportLater(Device &device, const QString &text);
+    void fail(const void *player, const QString &backendText, bool formatError);
     QHash<const void *, Device> devices_;
+    std::function<bool()> soundOutput_;
 };
 
 }  // namespace kit

@@ -20,7 +20,7 @@ void RecordingMedia::play(const void *player)
 {
     Device &device = devices_[player];
     if (device.state == State::Closed)
-        throw Error(QStringLiteral("The media device is not open."));
+        throw Error(mediaFailureText(MediaFailure::NotOpen, QString()));
     log.append(QStringLiteral("play ") + device.file);
     device.state = State::Playing;
 }

@@ -36,3 +36,11 @@ TEST_F(PathsTest, AMissingFileKeepsItsNameWithNativeSeparators)
     EXPECT_EQ(kit::resolvePath(QStringLiteral("video\\outro.avi")), QStringLiteral("video/outro.avi"));
     EXPECT_EQ(kit::resolvePath(QString()), QString());
 }
+
+TEST_F(PathsTest, AFileWhoseOwnNameHoldsABackslashIsTakenAsItIs)
+{
+    const QString own = dir.filePath(QStringLiteral("music/AC\\DC.mp3"));
+    ASSERT_TRUE(QFile(own).open(QIODevice::WriteOnly));
+    EXPECT_EQ(kit::resolvePath(own), own);
+    EXPECT_EQ(kit::resolvePath(QStringLiteral("music\\AC\\DC.mp3")), QStringLiteral("music/AC/DC.mp3")) << "not the game's own path";
+}

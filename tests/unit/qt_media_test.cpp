@@ -12,7 +12,9 @@ protected:
     static QString shipped(const QString &name) { return QDir(QStringLiteral(SHIP_DIR)).filePath(name); }
     // Waits for the backend's own events, never for a fixed time.
     static bool eventually(const std::function<bool()> &condition) { return QTest::qWaitFor(condition, 15000); }
-    kit::QtMedia media;
+    // The machines that run the tests have no sound card: the backend plays
+    // sound into nowhere, as on a desktop whose output is muted.
+    kit::QtMedia media{[] { return true; }};
     const int player = 0;  // any address names a player
 };
 
@@ -26,7 +28,7 @@ TEST_F(QtMediaTest, TheShippedClipPlaysAndIsDrawnAtItsOwnSizeFromTheTopLeft)
     ASSERT_TRUE(eventually([&] { return media.position(&player) > 200; })) << "the clip never advanced";
     QWidget *surface = screen.findChild<QWidget *>();
     ASSERT_TRUE(surface);
-    ASSERT_TRUE(eventually([&] { return surface->size() == QSize(480, 360); }));
+    ASSERT_TRUE(eventually([&] { return surface->size() == QSize(640, 480); }));
     EXPECT_EQ(surface->pos(), QPoint(0, 0));
     EXPECT_TRUE(boxes->shown.isEmpty()) << boxes->shown.join(QLatin1Char('\n')).toStdString();
 }
@@ -45,11 +47,11 @@ TEST_F(QtMediaTest, EveryShippedTrackPlays)
 
 TEST_F(QtMediaTest, OpeningAnotherFileClosesTheFirst)
 {
-    media.open(&player, shipped(QStringLiteral("music/01 Пыльная дорога.mp3")), nullptr);
+    media.open(&player, shipped(QStringLiteral("music/Дорога.mp3")), nullptr);
     media.play(&player);
-    media.open(&player, shipped(QStringLiteral("music/03 Ржавый ветер.mp3")), nullptr);
+    media.open(&player, shipped(QStringLiteral("music/Ветер.mp3")), nullptr);
     EXPECT_EQ(media.state(&player), kit::Media::State::Open);
-    EXPECT_TRUE(media.openFile(&player).endsWith(QStringLiteral("03 Ржавый ветер.mp3")));
+    EXPECT_TRUE(media.openFile(&player).endsWith(QStringLiteral("Ветер.mp3")));
 }
 
 TEST_F(QtMediaTest, AMissingFileOrAnEmptyNameFailsAtOpen)
@@ -60,7 +62,29 @@ TEST_F(QtMediaTest, AMissingFileOrAnEmptyNameFailsAtOpen)
     EXPECT_THROW(media.play(&player), kit::Error);
 }
 
-TEST_F(QtMediaTest, ACorruptFileShowsTheBackendsErrorOnce)
+TEST_F(QtMediaTest, WithoutASoundOutputAClipPlaysSilentlyAndATrackIsRefused)
+{
+    kit::QtMedia silent{[] { return false; }};
+    QWidget screen;
+    screen.resize(640, 480);
+    silent.open(&player, shipped(QStringLiteral("Video/intro.avi")), &screen);
+    silent.play(&player);
+    ASSERT_TRUE(eventually([&] { return silent.position(&player) > 200; })) << "the clip never advanced";
+
+    const int music = 0;
+    try {
+        silent.open(&music, shipped(QStringLiteral("music/Ветер.mp3")), nullptr);
+        FAIL() << "a track opened with no sound output";
+    } catch (const kit::Error &e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Не найдено устройство вывода звука. Воспроизвести Ветер.mp3 нельзя."));
+    }
+    EXPECT_EQ(silent.state(&music), kit::Media::State::Closed);
+    EXPECT_TRUE(boxes->shown.isEmpty()) << boxes->shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// A failure found while playing: one box in the game's words, and the clip's
+// picture taken away so that the screen is as it was.
+TEST_F(QtMediaTest, ACorruptClipShowsOneRussianBoxAndLeavesNoPicture)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.avi"));
@@ -69,11 +93,14 @@ TEST_F(QtMediaTest, ACorruptFileShowsTheBackendsErrorOnce)
     file.write(QByteArray(4096, '\x5a'));
     file.close();
 
-    media.open(&player, path, nullptr);  // nothing is known yet at open
+    QWidget screen;
+    screen.resize(640, 480);
+    media.open(&player, path, &screen);  // nothing is known yet at open
     media.play(&player);
     ASSERT_TRUE(eventually([&] { return !boxes->shown.isEmpty(); })) << "no error came";
     ASSERT_TRUE(eventually([&] { return media.failed(&player); }));
     QCoreApplication::processEvents();
-    EXPECT_EQ(boxes->shown.size(), 1) << boxes->shown.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(boxes->shown.first().startsWith(QStringLiteral("error: ")));
+    EXPECT_EQ(boxes->shown, QStringList{QStringLiteral("error: Формат файла broken.avi не поддерживается.")});
+    for (QWidget *surface : screen.findChildren<QWidget *>())
+        EXPECT_FALSE(surface->isVisible()) << "the clip's picture stayed";
 }

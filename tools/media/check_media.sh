@@ -36,14 +36,14 @@ else
     info=$(gst-discoverer-1.0 -v "$clip" 2>&1 || true)
     printf '%s\n' "$info" | grep -q 'video codec: Motion JPEG' || bad "intro.avi: video is not Motion JPEG"
     printf '%s\n' "$info" | grep -q 'format=(string)S16LE' || bad "intro.avi: audio is not 16-bit PCM"
-    printf '%s\n' "$info" | grep -q 'width=(int)480, height=(int)360' || bad "intro.avi: not 480x360"
+    printf '%s\n' "$info" | grep -q 'width=(int)640, height=(int)480' || bad "intro.avi: not 640x480"
     d=$(seconds "$clip")
     [ "${d:-0}" -ge 5 ] && [ "${d:-0}" -le 20 ] || bad "intro.avi: lasts ${d:-?} s, want 5 to 20"
     out=$(mktemp -d)
     if gst-launch-1.0 -q filesrc location="$clip" ! decodebin name=d \
         d. ! queue ! videoconvert ! video/x-raw,format=RGB ! filesink location="$out/v" \
         d. ! queue ! audioconvert ! audio/x-raw,format=S16LE ! filesink location="$out/a" >/dev/null 2>&1; then
-        frames=$(( $(bytes "$out/v") / (480 * 360 * 3) ))
+        frames=$(( $(bytes "$out/v") / (640 * 480 * 3) ))
         [ "$frames" -gt 0 ] || bad "intro.avi: no frames decoded"
         [ "$fail" = "$before" ] &&
             say "ok: intro.avi, $d s, $frames frames and $(bytes "$out/a") bytes of sound decoded, $(bytes "$clip") bytes"

@@ -337,6 +337,8 @@ private:
     Pose manPose(double t) const;
 
     QImage skyOne_, landOne_, skyTwo_, landTwo_, car_, vignette_;
+    // From the scene's 480x360 space to the frame's pixels.
+    const QTransform base_ = QTransform::fromScale(double(kFrameWidth) / kWidth, double(kFrameHeight) / kHeight);
     std::vector<Star> starsOne_, starsTwo_;
     std::vector<Particle> debris_;
 };
@@ -602,7 +604,7 @@ void Painter::paintShotOne(QPainter &p, double t)
     cam.rotate(rot);
     cam.scale(zoom, zoom);
     cam.translate(-300, -240);
-    p.setTransform(cam);
+    p.setTransform(cam * base_);
 
     // fire light: flickers, jumps at the bang and the blast
     double fire = 0.8 + 0.12 * valueNoise1(t * 7.0, 11) + 0.08 * std::sin(t * 23.0);
@@ -679,7 +681,7 @@ void Painter::paintShotOne(QPainter &p, double t)
     // the car
     const QTransform carM = carTransform(t);
     p.save();
-    p.setTransform(carM * cam);
+    p.setTransform(carM * cam * base_);
     p.drawImage(QRectF(0, 0, 180, 84), car_);
     {
         // scorching: the paint darkens as it burns, all at once in the blast
@@ -882,7 +884,7 @@ void Painter::paintShotOne(QPainter &p, double t)
         drawMan(p, pose, scale, -1.0, warmth);
     }
 
-    p.resetTransform();
+    p.setTransform(base_);
     // the flash of the blast, over everything
     if (blown && dt < 0.8) {
         const double a = 0.95 * std::exp(-dt / 0.11);
@@ -1173,7 +1175,7 @@ void Painter::paintShotTwo(QPainter &p, double t)
     cam.translate(322, 214);
     cam.scale(zoom, zoom);
     cam.translate(-322, -214);
-    p.setTransform(cam);
+    p.setTransform(cam * base_);
     p.drawImage(QPointF(-kMargin, -kMargin), skyTwo_);
     drawStars(p, starsTwo_, t, 1.0);
     p.drawImage(QPointF(-kMargin, -kMargin), landTwo_);
@@ -1207,16 +1209,17 @@ void Painter::paintShotTwo(QPainter &p, double t)
         p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     drawWalker(p, t);
-    p.resetTransform();
+    p.setTransform(base_);
 }
 
 QImage Painter::frame(double t)
 {
-    QImage img(kWidth, kHeight, QImage::Format_RGB32);
+    QImage img(kFrameWidth, kFrameHeight, QImage::Format_RGB32);
     img.fill(Qt::black);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setTransform(base_);
     double black = 0.0;
     if (t < kCut) {
         paintShotOne(p, t);
@@ -1227,7 +1230,7 @@ QImage Painter::frame(double t)
     }
     p.drawImage(0, 0, vignette_);
     if (black > 0.0)
-        p.fillRect(img.rect(), QColor(0, 0, 0, static_cast<int>(255 * ease(black))));
+        p.fillRect(QRectF(0, 0, kWidth, kHeight), QColor(0, 0, 0, static_cast<int>(255 * ease(black))));
     return img;
 }
 

@@ -10,8 +10,12 @@
 
 namespace media::intro {
 
+// The scene is drawn in a 480x360 space and scaled to the clip's 640x480
+// frames, which fill the intro screen.
 constexpr int kWidth = 480;
 constexpr int kHeight = 360;
+constexpr int kFrameWidth = 640;
+constexpr int kFrameHeight = 480;
 constexpr int kFps = 20;
 constexpr double kDuration = 12.5;
 constexpr int kFrames = static_cast<int>(kDuration * kFps);

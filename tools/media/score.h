@@ -1,7 +1,7 @@
 // A small text notation for the game's music. One file holds one track:
 //
 //   title   Пыльная дорога          # shown in the MP3 tag
-//   output  01 Пыльная дорога.mp3    # file name in the music folder (.mp3 or .wav)
+//   output  Дорога.mp3              # file name in the music folder (.mp3 or .wav)
 //   tempo   84                      # beats per minute
 //   meter   4                       # beats per bar, checked at every '|'
 //   fadein 2   fadeout 6   tail 4   # seconds

@@ -1,0 +1,114 @@
+# A real desktop session for tests of the real program, sourced by them:
+# a private X server (Xvfb, first free display) with the openbox window
+# manager, optionally a private PulseAudio server whose only sink is a null
+# sink, and helpers that drive the game through the X server's own input.
+# Everything started here is stopped by end_session (call it from a trap).
+
+scratch=$(mktemp -d)
+chmod 700 "$scratch"
+started=""
+
+say() { printf '%s\n' "$*"; }
+fail() { say "FAIL: $*"; [ -f "$scratch/game.log" ] && { say "--- game's output"; tail -n 40 "$scratch/game.log"; }; exit 1; }
+
+# Runs the command until it succeeds or the seconds run out.
+wait_for() {
+    seconds=$1; shift
+    end=$(( $(date +%s) + seconds ))
+    until "$@" >/dev/null 2>&1; do
+        [ "$(date +%s)" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+end_session() {
+    for pid in $started; do kill "$pid" 2>/dev/null || true; done
+    for pid in $started; do wait "$pid" 2>/dev/null || true; done
+    rm -rf "$scratch"
+}
+
+start_desktop() {
+    exec 5>"$scratch/display"
+    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+    started="$started $!"
+    wait_for 30 grep -q '[0-9]' "$scratch/display" || fail "Xvfb did not start"
+    exec 5>&-
+    DISPLAY=:$(head -n 1 "$scratch/display")
+    export DISPLAY
+    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+    started="$started $!"
+    wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+}
+
+# A sound server of the test's own, as on a desktop whose sound works; the
+# game finds it through PULSE_SERVER. Runs as root too (CI machines are).
+start_sound_server() {
+    mkdir -p "$scratch/pulse" "$scratch/pulse-home"
+    XDG_RUNTIME_DIR=$scratch PULSE_RUNTIME_PATH=$scratch/pulse HOME=$scratch/pulse-home \
+        pulseaudio -n --daemonize=no --exit-idle-time=-1 --disallow-exit --use-pid-file=no \
+        --load="module-null-sink sink_name=null" --load="module-native-protocol-unix socket=$scratch/pulse/native" \
+        --log-target=stderr >"$scratch/pulse.log" 2>&1 &
+    started="$started $!"
+    PULSE_SERVER=unix:$scratch/pulse/native
+    export PULSE_SERVER
+    wait_for 30 pactl info || { cat "$scratch/pulse.log"; fail "the sound server did not start"; }
+}
+
+# No sound output at all: no server to find or start, no sound card.
+no_sound() {
+    PULSE_SERVER=unix:$scratch/no-server
+    printf 'autospawn = no\n' >"$scratch/client.conf"
+    : >"$scratch/asound.conf"
+    PULSE_CLIENTCONFIG=$scratch/client.conf ALSA_CONFIG_PATH=$scratch/asound.conf
+    export PULSE_SERVER PULSE_CLIENTCONFIG ALSA_CONFIG_PATH
+}
+
+# Records what reaches the null sink until stop_recording; then `loudest`
+# prints the largest sample (16-bit, 0 is silence).
+start_recording() {
+    parec -d null.monitor --raw --format=s16le --channels=1 --rate=8000 >"$scratch/$1.raw" 2>/dev/null &
+    recorder=$!
+    started="$started $recorder"
+}
+stop_recording() { kill "$recorder" 2>/dev/null; wait "$recorder" 2>/dev/null || true; }
+loudest() {
+    od -An -td2 -v "$scratch/$1.raw" | awk '{ for (i = 1; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } } END { print m + 0 }'
+}
+
+# The game from its build folder, with a home of its own.
+start_game() {
+    mkdir -p "$scratch/home"
+    (cd "$1" && HOME=$scratch/home XDG_DATA_HOME=$scratch/home/share exec ./tarnvale) >"$scratch/game.log" 2>&1 &
+    game=$!
+    started="$started $game"
+}
+
+# The game's visible windows of a given size, or its boxes (captioned with the
+# application title and larger than the task-bar entry's 1x1 window).
+windows_of_size() {
+    for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q "Width: $1\$" && xwininfo -id "$w" | grep -q "Height: $2\$" && echo "$w"
+    done
+}
+boxes() {
+    for w in $(xdotool search --onlyvisible --name '^Tarnvale\(Demo\)$' 2>/dev/null); do
+        xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 1$' || echo "$w"
+    done
+}
+has_box() { [ -n "$(boxes)" ]; }
+no_box() { [ -z "$(boxes)" ]; }
+
+# Answers the box in front with its default button, through the keyboard.
+answer_box() {
+    wait_for 20 has_box || fail "no box to answer"
+    box=$(boxes | head -n 1)
+    xdotool windowactivate --sync "$box" key --clearmodifiers Return
+    wait_for 10 sh -c "! xwininfo -id $box | grep -q IsViewable" || fail "the box did not close"
+}
+
+# Clicks at a point of a window, as the player's mouse would.
+click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
+
+# A region of a window, captured now.
+shot() { import -window "$1" -crop "$2" +repage "$scratch/$3.png"; }
+differs() { [ "$(compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1)" -gt 500 ]; }
