@@ -43,6 +43,10 @@ Media &Application::media() { return *state().media; }
 void Application::install(std::unique_ptr<Clock> clock, std::unique_ptr<Boxes> boxes,
                           std::unique_ptr<ShellCopy> shell, std::unique_ptr<Media> media)
 {
+    // New seams start a new run: tools and tests may play many in one process.
+    state().ended = false;
+    state().open.clear();
+    state().history.clear();
     state().clock = std::move(clock);
     state().boxes = std::move(boxes);
     state().shell = std::move(shell);

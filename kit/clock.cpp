@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <limits>
 
 namespace kit {
 
@@ -39,10 +40,17 @@ void RealClock::cancel(int id)
     }
 }
 
+// now + ms, held at the end of time rather than wrapping past it.
+static qint64 later(qint64 now, qint64 ms)
+{
+    ms = qMax<qint64>(ms, 0);
+    return ms > std::numeric_limits<qint64>::max() - now ? std::numeric_limits<qint64>::max() : now + ms;
+}
+
 int VirtualClock::schedule(int ms, std::function<void()> fn)
 {
     const int id = nextId_++;
-    const qint64 due = now_ + qMax(ms, 0);
+    const qint64 due = later(now_, ms);
     queue_.emplace(Key{due, id}, std::move(fn));
     dueById_.insert(id, due);
     return id;
@@ -57,7 +65,7 @@ void VirtualClock::cancel(int id)
     dueById_.erase(it);
 }
 
-void VirtualClock::advance(qint64 ms) { advanceTo(now_ + qMax<qint64>(ms, 0)); }
+void VirtualClock::advance(qint64 ms) { advanceTo(later(now_, ms)); }
 
 void VirtualClock::finishAdvance() { advanceTo(target_); }
 

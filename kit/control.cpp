@@ -1,4 +1,5 @@
 #include "kit/control.h"
+#include "kit/layout_numbers.h"
 
 #include "kit/application.h"
 #include "kit/form.h"
@@ -113,13 +114,13 @@ bool Control::applyProperty(const QString &key, const QJsonValue &value)
     if (!w)
         return false;
     if (key == QLatin1String("left"))
-        w->move(value.toInt(), w->y());
+        w->move(layoutNumber(key, value, -kLayoutCoordinateLimit, kLayoutCoordinateLimit), w->y());
     else if (key == QLatin1String("top"))
-        w->move(w->x(), value.toInt());
+        w->move(w->x(), layoutNumber(key, value, -kLayoutCoordinateLimit, kLayoutCoordinateLimit));
     else if (key == QLatin1String("width"))
-        w->resize(value.toInt(), w->height());
+        w->resize(layoutNumber(key, value, 0, kLayoutCoordinateLimit), w->height());
     else if (key == QLatin1String("height"))
-        w->resize(w->width(), value.toInt());
+        w->resize(w->width(), layoutNumber(key, value, 0, kLayoutCoordinateLimit));
     else if (key == QLatin1String("visible"))
         w->setVisible(value.toBool(true));
     else if (key == QLatin1String("hint"))

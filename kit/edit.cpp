@@ -1,5 +1,6 @@
 // The edit field with its typing limit.
 #include "kit/controls.h"
+#include "kit/layout_numbers.h"
 #include "kit/drawing.h"
 
 #include "kit/form.h"
@@ -51,7 +52,7 @@ bool Edit::applyProperty(const QString &key, const QJsonValue &value)
     if (key == QLatin1String("text"))
         setText(value.toString());
     else if (key == QLatin1String("maxLength"))
-        typingLimit_ = value.toInt();
+        typingLimit_ = layoutNumber(key, value, 0, 32767);
     else if (key == QLatin1String("color")) {
         QPalette p = palette();
         p.setColor(QPalette::Base, parseColor(value));

@@ -34,6 +34,11 @@ Form::Form(const QString &instanceName) : QWidget(nullptr), instanceName_(instan
 
 Form::~Form()
 {
+    // Widget controls go with their parent widget; the others (timers) are
+    // the screen's to delete, so none ticks on after its screen is gone.
+    for (Control *c : std::as_const(controls_))
+        if (!c->widget())
+            delete c;
     if (activeForm == this)
         activeForm = nullptr;
     Application::unregisterForm(this);

@@ -54,6 +54,16 @@ Decoded decodeInto(const unsigned char *data, unsigned long size, ErrorManager *
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, data, size);
     jpeg_read_header(&info, TRUE);
+    // Refuse before anything is sized from the header: a few bytes can claim
+    // gigapixels, and a header that already warns will not decode cleanly.
+    if (err->warnings == 0
+        && (info.image_width > unsigned(kit::kMaxPictureWidth) || info.image_height > unsigned(kit::kMaxPictureHeight)))
+        std::snprintf(err->message, sizeof err->message, "The picture is %ux%u, larger than %dx%d",
+                      info.image_width, info.image_height, kit::kMaxPictureWidth, kit::kMaxPictureHeight);
+    if (err->warnings > 0 || err->message[0]) {
+        jpeg_destroy_decompress(&info);
+        return result;
+    }
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     unsigned stride = 0;

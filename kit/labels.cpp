@@ -1,5 +1,6 @@
 // Labels: the plain one and the one drawn with a shadow.
 #include "kit/controls.h"
+#include "kit/layout_numbers.h"
 #include "kit/drawing.h"
 
 #include "kit/style.h"
@@ -93,7 +94,7 @@ bool XPLabel::applyProperty(const QString &key, const QJsonValue &value)
     else if (key == QLatin1String("background"))
         background_ = parseColor(value);
     else if (key == QLatin1String("offset"))
-        offset_ = value.toInt();
+        offset_ = layoutNumber(key, value, 0, 100);
     else if (!Control::applyProperty(key, value))
         return false;
     refit();

@@ -1,4 +1,5 @@
 #include "kit/layout.h"
+#include "kit/layout_numbers.h"
 
 #include "kit/application.h"
 #include "kit/controls.h"
@@ -90,7 +91,15 @@ void LayoutLoader::load(Form *form, const QString &resource)
         if (!formKeys.contains(it.key()))
             fail(resource, QStringLiteral("unknown screen setting \"%1\"").arg(it.key()));
 
-    form->setFixedSize(layout.value(QStringLiteral("width")).toInt(), layout.value(QStringLiteral("height")).toInt());
+    auto number = [&](const QString &key, const QJsonValue &value, int lo, int hi) {
+        try {
+            return layoutNumber(key, value, lo, hi);
+        } catch (const Error &e) {
+            fail(resource, e.text());
+        }
+    };
+    form->setFixedSize(number(QStringLiteral("width"), layout.value(QStringLiteral("width")), 1, kLayoutCoordinateLimit),
+                       number(QStringLiteral("height"), layout.value(QStringLiteral("height")), 1, kLayoutCoordinateLimit));
     form->color_ = parseColor(layout.value(QStringLiteral("color")).toString(QStringLiteral("btnface")));
     QColor fontColor = Qt::black;
     form->setFont(parseFont(layout.value(QStringLiteral("font")).toObject(), &fontColor));
@@ -100,7 +109,8 @@ void LayoutLoader::load(Form *form, const QString &resource)
     form->setWindowTitle(layout.value(QStringLiteral("caption")).toString());
     const QJsonArray position = layout.value(QStringLiteral("position")).toArray();
     if (position.size() == 2)
-        form->designPosition_ = QPoint(position[0].toInt(), position[1].toInt());
+        form->designPosition_ = QPoint(number(QStringLiteral("position"), position[0], 0, kLayoutCoordinateLimit),
+                                       number(QStringLiteral("position"), position[1], 0, kLayoutCoordinateLimit));
     if (layout.contains(QStringLiteral("onCreate")))
         form->onCreate_ = handlerName(QStringLiteral("onCreate"), layout.value(QStringLiteral("onCreate")));
     if (layout.contains(QStringLiteral("onShow")))

@@ -1,5 +1,6 @@
 // The list box and the file list box.
 #include "kit/controls.h"
+#include "kit/layout_numbers.h"
 
 #include "kit/paths.h"
 #include "kit/style.h"
@@ -66,7 +67,7 @@ bool ListBox::applyProperty(const QString &key, const QJsonValue &value)
         p.setColor(QPalette::Base, parseColor(value));
         setPalette(p);
     } else if (key == QLatin1String("itemHeight"))
-        itemHeight_ = value.toInt();
+        itemHeight_ = layoutNumber(key, value, 1, 1000);
     else if (key == QLatin1String("items")) {
         for (const QJsonValue &item : value.toArray())
             AddItem(item.toString());

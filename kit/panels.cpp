@@ -1,5 +1,6 @@
 // Panels and the progress bar.
 #include "kit/controls.h"
+#include "kit/layout_numbers.h"
 #include "kit/drawing.h"
 
 #include "kit/application.h"
@@ -78,7 +79,7 @@ bool XPPanel::applyProperty(const QString &key, const QJsonValue &value)
     else if (key == QLatin1String("borderColor"))
         borderColor_ = parseColor(value);
     else if (key == QLatin1String("borderWidth"))
-        borderWidth_ = value.toInt();
+        borderWidth_ = layoutNumber(key, value, 0, 1000);
     else if (key == QLatin1String("caption"))
         caption_ = value.toString();
     else
@@ -119,14 +120,17 @@ void ProgressBar::SetPosition(int position)
     update();
 }
 
+// A bar counts steps, not money: a million is more than any bar needs.
+static constexpr int kProgressLimit = 1000000;
+
 bool ProgressBar::applyProperty(const QString &key, const QJsonValue &value)
 {
     if (key == QLatin1String("min"))
-        min_ = value.toInt();
+        min_ = layoutNumber(key, value, -kProgressLimit, kProgressLimit);
     else if (key == QLatin1String("max"))
-        max_ = value.toInt();
+        max_ = layoutNumber(key, value, -kProgressLimit, kProgressLimit);
     else if (key == QLatin1String("position"))
-        position_ = value.toInt();
+        position_ = layoutNumber(key, value, -kProgressLimit, kProgressLimit);
     else
         return Control::applyProperty(key, value);
     position_ = qBound(min_, position_, qMax(min_, max_));
@@ -141,7 +145,7 @@ void ProgressBar::paintEvent(QPaintEvent *)
     const QRect inner = rect().adjusted(2, 2, -2, -2);
     if (max_ <= min_ || inner.width() <= 0)
         return;
-    const int filled = int(qint64(inner.width()) * (position_ - min_) / (max_ - min_));
+    const int filled = int(qint64(inner.width()) * (qint64(position_) - min_) / (qint64(max_) - min_));
     const int block = qMax(4, inner.height() * 2 / 3), gap = 2;
     QLinearGradient green(0, inner.top(), 0, inner.bottom());
     green.setColorAt(0, QColor(172, 237, 164));

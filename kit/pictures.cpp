@@ -17,6 +17,14 @@ QImage decodePicture(const QByteArray &data, QString *error)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, "bmp");
+    // Refused on the header's word, as JPEG pictures are, before any pixel memory.
+    const QSize size = reader.size();
+    if (size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {
+        if (error)
+            *error = QStringLiteral("The picture is %1x%2, larger than %3x%4")
+                         .arg(size.width()).arg(size.height()).arg(kMaxPictureWidth).arg(kMaxPictureHeight);
+        return {};
+    }
     QImage image = reader.read();
     if (image.isNull() && error)
         *error = reader.errorString();

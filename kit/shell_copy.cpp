@@ -8,9 +8,17 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QStorageInfo>
 
 namespace kit {
+
+static QString diskFull(const QString &fileName, const QString &folder)
+{
+    return QStringLiteral("Не удается скопировать «%1»: на диске с папкой «%2» недостаточно места.")
+        .arg(fileName, QDir::toNativeSeparators(folder));
+}
 
 bool ShellCopy::copyFile(QWidget *owner, const QString &source, const QString &destFolder)
 {
@@ -28,18 +36,41 @@ bool ShellCopy::copyFile(QWidget *owner, const QString &source, const QString &d
         if (askReplace(owner, from.fileName()) == Answer::No)
             return false;
     }
-    // Copy beside the target first, so a failed copy never leaves half a file.
-    const QString partial = target + QStringLiteral(".part");
-    QFile::remove(partial);
-    if (!QFile::copy(source, partial)) {
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly)) {
+        reportError(owner, QStringLiteral("Не удается прочитать файл «%1».").arg(QDir::toNativeSeparators(source)));
+        return false;
+    }
+    if (QStorageInfo(destFolder).bytesAvailable() < in.size()) {
+        reportError(owner, diskFull(from.fileName(), destFolder));
+        return false;
+    }
+    // Written beside the target and renamed over it: a failed copy never
+    // leaves half a file, and the old one stays until the new one is whole.
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly)) {
         reportError(owner, QStringLiteral("Не удается скопировать «%1»: нет доступа к папке «%2».")
                                .arg(from.fileName(), QDir::toNativeSeparators(destFolder)));
         return false;
     }
-    QFile::remove(target);
-    if (!QFile::rename(partial, target)) {
-        QFile::remove(partial);
-        reportError(owner, QStringLiteral("Не удается заменить файл «%1».").arg(QDir::toNativeSeparators(target)));
+    // Each failure names what failed: reading the source, or writing the copy.
+    char buffer[64 * 1024];
+    for (;;) {
+        const qint64 got = in.read(buffer, sizeof buffer);
+        if (got < 0) {
+            out.cancelWriting();
+            reportError(owner, QStringLiteral("Не удается прочитать файл «%1».").arg(QDir::toNativeSeparators(source)));
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (out.write(buffer, got) != got)
+            break;  // the commit below reports it
+    }
+    if (!out.commit()) {
+        const bool full = QStorageInfo(destFolder).bytesAvailable() < in.size();
+        reportError(owner, full ? diskFull(from.fileName(), destFolder)
+                                : QStringLiteral("Не удается записать файл «%1».").arg(QDir::toNativeSeparators(target)));
         return false;
     }
     QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup

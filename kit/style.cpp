@@ -1,4 +1,5 @@
 #include "kit/style.h"
+#include "kit/layout_numbers.h"
 
 #include "kit/application.h"
 
@@ -39,7 +40,8 @@ QFont parseFont(const QJsonValue &value, QColor *color)
             throw Error(QStringLiteral("Unknown font setting \"%1\" in a layout").arg(it.key()));
     }
     QFont font(spec.value(QStringLiteral("name")).toString(QStringLiteral("MS Sans Serif")));
-    font.setPixelSize(spec.value(QStringLiteral("size")).toInt(11));
+    font.setPixelSize(spec.contains(QStringLiteral("size"))
+                         ? layoutNumber(QStringLiteral("font size"), spec.value(QStringLiteral("size")), 1, 1000) : 11);
     font.setBold(spec.value(QStringLiteral("bold")).toBool(false));
     font.setItalic(spec.value(QStringLiteral("italic")).toBool(false));
     if (color && spec.contains(QStringLiteral("color")))

@@ -1,8 +1,11 @@
 // The timer.
 #include "kit/controls.h"
+#include "kit/layout_numbers.h"
 
 #include "kit/application.h"
 #include "kit/clock.h"
+
+#include <limits>
 
 namespace kit {
 
@@ -55,7 +58,7 @@ void Timer::tick()
 bool Timer::applyProperty(const QString &key, const QJsonValue &value)
 {
     if (key == QLatin1String("interval"))
-        interval_ = value.toInt();
+        interval_ = layoutNumber(key, value, 0, std::numeric_limits<int>::max());
     else if (key == QLatin1String("enabled"))
         SetEnabled(value.toBool());
     else

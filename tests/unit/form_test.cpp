@@ -114,6 +114,15 @@ TEST_F(FormTest, EnablingATimerStartsItsPeriodAfresh)
     EXPECT_EQ(form->log.count("tick"), 2);
 }
 
+TEST_F(FormTest, ATimerGoesWithItsScreen)
+{
+    form->Timer1->SetEnabled(true);
+    delete form;
+    form = nullptr;
+    EXPECT_FALSE(clock->hasPending());  // nothing left to tick into a deleted screen
+    clock->advance(1000);
+}
+
 TEST_F(FormTest, TicksKeepComingWhileANoticeIsOpen)
 {
     int ticksSeenUnderTheNotice = 0;
@@ -167,3 +176,17 @@ INSTANTIATE_TEST_SUITE_P(Faults, LayoutTest,
                                            std::make_pair("BadPicture", "no_such_picture.jpg"),
                                            std::make_pair("BadSetting", "capton"),
                                            std::make_pair("NoSuchLayout", "not built into the program")));
+
+TEST(VirtualClock, AWaitToTheEndOfTimeStopsThereInsteadOfWrapping)
+{
+    kit::VirtualClock clock;
+    int ticks = 0;
+    clock.schedule(50, [&] { ++ticks; });
+    clock.advance(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(clock.now(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(ticks, 1);
+    clock.schedule(50, [&] { ++ticks; });  // due at the end of time, not in the past
+    clock.advance(std::numeric_limits<qint64>::max());
+    EXPECT_EQ(clock.now(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(ticks, 2);
+}

@@ -2,6 +2,7 @@
 #include "kit/jpeg.h"
 #include "kit/pictures.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -68,4 +69,60 @@ TEST(Pictures, AMissingOrBrokenAssetIsAnError)
     EXPECT_THROW(kit::loadPicture(QStringLiteral("no_such_picture.jpg")), kit::Error);
     QString error;
     EXPECT_TRUE(kit::decodePicture(QByteArray("BM broken bitmap"), &error).isNull());
+}
+
+// Pictures of a given size in a given format, made on the spot.
+static QByteArray pictureOfSize(QSize size, const char *format)
+{
+    QImage image(size, QImage::Format_RGB888);
+    image.fill(Qt::darkYellow);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(image.save(&buffer, format));
+    return data;
+}
+
+struct SizedPicture {
+    const char *what;
+    QSize size;
+    const char *format;
+    bool decodes;
+};
+
+class PictureSizeCap : public ::testing::TestWithParam<SizedPicture> {};
+
+TEST_P(PictureSizeCap, PicturesLargerThanTwiceTheLargestScreenAreRefused)
+{
+    QString error;
+    const QImage image = kit::decodePicture(pictureOfSize(GetParam().size, GetParam().format), &error);
+    if (GetParam().decodes) {
+        EXPECT_EQ(image.size(), GetParam().size) << error.toStdString();
+    } else {
+        EXPECT_TRUE(image.isNull());
+        EXPECT_TRUE(error.contains(QStringLiteral("larger than 1280x960"))) << error.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, PictureSizeCap,
+    ::testing::Values(SizedPicture{"jpeg_at_the_cap", {1280, 960}, "JPEG", true},
+                      SizedPicture{"jpeg_one_column_too_wide", {1281, 1}, "JPEG", false},
+                      SizedPicture{"jpeg_one_row_too_tall", {1, 961}, "JPEG", false},
+                      SizedPicture{"bitmap_at_the_cap", {1280, 960}, "BMP", true},
+                      SizedPicture{"bitmap_one_column_too_wide", {1281, 1}, "BMP", false},
+                      SizedPicture{"bitmap_one_row_too_tall", {1, 961}, "BMP", false}),
+    [](const auto &info) { return std::string(info.param.what); });
+
+// 122 bytes whose header claims 30258x60422 pixels: refused at the header
+// instead of taking gigabytes and half a minute to fail.
+TEST(Jpeg, AHeaderClaimingAHugePictureIsRefusedAtOnce)
+{
+    const QByteArray bomb = QByteArray::fromBase64(
+        "/9j/4AAQSkZJRgABAQAAAQABMgD/2wBDAAMCAgMCAgMBAAICAwEAAP8AAgAAEQAAAAAAkwgFBQQBAAAAAAAAAAQIDAoMDAsKCwsNDhIQDQ4RAQsQ"
+        "FBABABQVFP/AAAsI7AZ2MgEBEQAAAAD/2gAIAQEAAD/a/qGj/9k=");
+    ASSERT_EQ(bomb.size(), 122);
+    QString error;
+    EXPECT_TRUE(kit::decodeJpeg(bomb, &error).isNull());
+    EXPECT_FALSE(error.isEmpty());
 }

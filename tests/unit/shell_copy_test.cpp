@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
 #include <gtest/gtest.h>
 
 // The shell's own questions and errors, answered by the test.
@@ -81,4 +83,34 @@ TEST_F(ShellCopyTest, AFolderThatCannotBeMadeIsReportedAndFails)
     ASSERT_EQ(shell.errors.size(), 1);
     EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("fonts")));
     EXPECT_TRUE(shell.asked.isEmpty());
+}
+
+// The box names what really failed. Both faults below hold for root too: the
+// kernel refuses to read a process's memory at address 0, and a file size
+// limit stops writes whoever writes.
+TEST_F(ShellCopyTest, AnUnreadableSourceIsBlamedNotTheFolder)
+{
+    EXPECT_FALSE(shell.copyFile(nullptr, QStringLiteral("/proc/self/mem"), target));
+    ASSERT_EQ(shell.errors.size(), 1);
+    EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("прочитать файл «/proc/self/mem»"))) << shell.errors[0].toStdString();
+    EXPECT_FALSE(QFile::exists(target + "/mem"));
+}
+
+TEST_F(ShellCopyTest, AFailedWriteIsBlamedOnTheCopyNotOnFolderAccess)
+{
+    rlimit before{};
+    getrlimit(RLIMIT_FSIZE, &before);
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit tiny = before;
+    tiny.rlim_cur = 4;  // the font is 8 bytes
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool copied = shell.copyFile(nullptr, source, target);
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(copied);
+    ASSERT_EQ(shell.errors.size(), 1);
+    EXPECT_TRUE(shell.errors[0].contains(QStringLiteral("записать файл"))) << shell.errors[0].toStdString();
+    EXPECT_FALSE(shell.errors[0].contains(QStringLiteral("нет доступа")));
+    EXPECT_FALSE(QFile::exists(target + "/UFICFont.TTF"));  // no half-written font left behind
 }

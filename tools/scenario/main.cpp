@@ -132,5 +132,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "tarnvale-scenario: the game failed to start: %s\n", e.what());
         return 2;
     }
-    scenarioRunner.runToEnd();
+    const int code = scenarioRunner.runToEnd();
+    kit::Application::install(nullptr, nullptr, nullptr, nullptr);  // the media goes before the application
+    return code;
 }

@@ -7,28 +7,54 @@
 #include "kit/hints.h"
 #include "state/game_state.h"
 #include "tools/scenario/dump.h"
+#include "tools/scenario/step_numbers.h"
 
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <cstdio>
-#include <unistd.h>
 
 using kit::Application;
 
 ScenarioRunner::ScenarioRunner(const QString &file, const QStringList &lines) : file_(file), lines_(lines) {}
 
+namespace {
+// Thrown by finish() to abandon the running step; caught where the step was
+// called, so it never crosses the game's own frames.
+struct ScenarioOver {};
+}
+
 void ScenarioRunner::finish(Exit code, const QString &message)
 {
     if (!message.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(message));
-    std::fflush(stdout);
-    std::fflush(stderr);
-    if (!scratch_.isEmpty())
-        QDir(scratch_).removeRecursively();
-    // The game may be deep inside nested box loops: leave without unwinding them.
-    _exit(code);
+    if (!over_) {
+        over_ = true;
+        exitCode_ = code;
+        // The game may be deep inside nested box loops. Ending the program
+        // makes every box return at once and every handler and timer inert,
+        // so the loops unwind by themselves and main returns normally.
+        Application::terminate();
+    }
+    throw ScenarioOver{};
+}
+
+void ScenarioRunner::runNextStep()
+{
+    current_ = ++next_;
+    try {
+        step(lines_[current_ - 1]);
+    } catch (const ScenarioOver &) {
+    }
+}
+
+void ScenarioRunner::endOfScript()
+{
+    try {
+        finish(Passed);
+    } catch (const ScenarioOver &) {
+    }
 }
 
 void ScenarioRunner::malformed(const QString &why)
@@ -36,28 +62,29 @@ void ScenarioRunner::malformed(const QString &why)
     finish(Malformed, QStringLiteral("%1:%2: %3").arg(file_).arg(current_).arg(why));
 }
 
-void ScenarioRunner::runToEnd()
+int ScenarioRunner::runToEnd()
 {
-    while (next_ < lines_.size()) {
-        current_ = ++next_;
-        step(lines_[current_ - 1]);
-    }
-    finish(Passed);
+    while (!over_ && next_ < lines_.size())
+        runNextStep();
+    endOfScript();
+    std::fflush(stdout);
+    if (!scratch_.isEmpty())
+        QDir(scratch_).removeRecursively();
+    return exitCode_;
 }
 
 void ScenarioRunner::runWhileBoxOpen()
 {
     const int depth = int(Application::openBoxes().size());
     clock_->finishAdvance();  // a box opened during a wait lets the wait run on
-    while (!Application::ended()) {
+    while (!Application::ended() && !over_) {
         if (okRequests_ > 0 && int(Application::openBoxes().size()) == depth) {
             --okRequests_;
             return;
         }
         if (next_ >= lines_.size())
-            finish(Passed);
-        current_ = ++next_;
-        step(lines_[current_ - 1]);
+            return endOfScript();
+        runNextStep();
     }
 }
 
@@ -121,23 +148,22 @@ void ScenarioRunner::step(const QString &rawLine)
     }
     if (verb == QLatin1String("set")) {  // a fixture: put a game variable at a value
         const QStringList args = splitWords(rest, 2);
-        bool ok = false;
-        const int value = args.value(1).toInt(&ok);
+        const auto value = step_numbers::parse(args.value(1), -step_numbers::kVariable, step_numbers::kVariable);
         int32_t *variable = nullptr;
         for (int i = 0; i < GameVariableCount; ++i)
             if (args.value(0) == QLatin1String(GameVariables[i].name))
                 variable = GameVariables[i].value;
-        if (!variable || !ok)
-            malformed(QStringLiteral("set needs a game variable and a number"));
-        *variable = value;
+        if (!variable || !value)
+            malformed(QStringLiteral("set needs a game variable and a number from %1 to %2")
+                          .arg(-step_numbers::kVariable).arg(step_numbers::kVariable));
+        *variable = int32_t(*value);
         return;
     }
     if (verb == QLatin1String("wait")) {
-        bool ok = false;
-        const qint64 ms = rest.trimmed().toLongLong(&ok);
-        if (!ok || ms < 0)
-            malformed(QStringLiteral("wait needs a number of milliseconds"));
-        clock_->advance(ms);
+        const auto ms = step_numbers::parse(rest, 0, step_numbers::kLongestWait);
+        if (!ms)
+            malformed(QStringLiteral("wait needs a number of milliseconds from 0 to %1").arg(step_numbers::kLongestWait));
+        clock_->advance(*ms);
         return;
     }
     if (verb == QLatin1String("ok")) {
@@ -213,13 +239,15 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
             client = w->mapTo(form, local);
         }
     } else {
-        bool okX = false, okY = false;
         const QStringList xy = args.mid(1).join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (xy.size() != 2)
             malformed(QStringLiteral("%1 %2 needs X and Y").arg(verb, screenName));
-        client = QPoint(xy[0].toInt(&okX), xy[1].toInt(&okY));
-        if (!okX || !okY)
-            malformed(QStringLiteral("%1 %2: X and Y must be numbers").arg(verb, screenName));
+        const auto x = step_numbers::parse(xy[0], -step_numbers::kCoordinate, step_numbers::kCoordinate);
+        const auto y = step_numbers::parse(xy[1], -step_numbers::kCoordinate, step_numbers::kCoordinate);
+        if (!x || !y)
+            malformed(QStringLiteral("%1 %2: X and Y must be numbers from %3 to %4")
+                          .arg(verb, screenName).arg(-step_numbers::kCoordinate).arg(step_numbers::kCoordinate));
+        client = QPoint(int(*x), int(*y));
     }
 
     if (Application::modal())

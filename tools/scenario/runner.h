@@ -13,8 +13,8 @@ class ScenarioRunner {
 public:
     ScenarioRunner(const QString &file, const QStringList &lines);
 
-    // Runs steps until the script ends; never returns.
-    [[noreturn]] void runToEnd();
+    // Runs steps until the script ends or fails; returns the exit code.
+    int runToEnd();
     // The nested loop of a modal box: runs steps until the box is closed.
     void runWhileBoxOpen();
 
@@ -25,7 +25,10 @@ public:
 
 private:
     enum Exit { Passed = 0, ExpectFailed = 1, Malformed = 2 };
+    // Ends the run with this code: the program ends, the step is abandoned.
     [[noreturn]] void finish(Exit code, const QString &message = QString());
+    void runNextStep();
+    void endOfScript();
     [[noreturn]] void malformed(const QString &why);
     void step(const QString &line);
     void pointerStep(const QString &verb, const QString &rest);
@@ -39,4 +42,6 @@ private:
     kit::VirtualClock *clock_ = nullptr;
     kit::RecordingMedia *media_ = nullptr;
     QString scratch_;
+    bool over_ = false;
+    int exitCode_ = Passed;
 };
