@@ -5,9 +5,7 @@
 #include "kit/pictures.h"
 #include "kit/style.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <qdrawutil.h>
 
 namespace kit {
@@ -28,35 +26,16 @@ bool XPButton::applyProperty(const QString &key, const QJsonValue &value)
 void XPButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const bool hot = underMouse() && isEnabled();
     const bool down = pressed_ && hot;
-    QLinearGradient face(0, 0, 0, height());
-    if (!isEnabled()) {
-        face.setColorAt(0, QColor(245, 244, 234));
-        face.setColorAt(1, QColor(245, 244, 234));
-    } else if (down) {
-        face.setColorAt(0, QColor(209, 204, 193));
-        face.setColorAt(1, QColor(242, 241, 238));
-    } else {
-        face.setColorAt(0, QColor(255, 255, 255));
-        face.setColorAt(0.85, QColor(236, 235, 230));
-        face.setColorAt(1, QColor(214, 208, 197));
-    }
-    QPainterPath outline;
-    outline.addRoundedRect(box, 3, 3);
-    p.fillPath(outline, face);
-    if (hot && !down) {  // the warm hot-tracking rim
-        p.setPen(QPen(QColor(248, 179, 48), 2));
-        p.drawRoundedRect(box.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
-    }
-    p.setPen(QPen(isEnabled() ? QColor(0, 60, 116) : QColor(201, 199, 186), 1));
-    p.drawPath(outline);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    const QColor ink = textColor(this);
+    drawMetalFace(p, rect(), ink, down, isEnabled());
+    if (hot && !down)
+        drawHotRim(p, rect());
     p.setFont(font());
-    p.setPen(isEnabled() ? textColor(this) : QColor(161, 161, 146));
-    p.drawText(rect().translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignCenter | Qt::TextSingleLine, caption_);
+    p.setPen(isEnabled() ? ink : QColor(96, 90, 84));
+    const QRect box = captionBox(QFontMetrics(font()), caption_, rect());
+    p.drawText(box.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
 
 QStringList XPButton::eventNames() const { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
@@ -98,8 +77,9 @@ void SpeedButton::paintEvent(QPaintEvent *)
     const bool hot = underMouse() && isEnabled();
     const bool down = pressed_ && hot;
     if (!flat_) {
-        p.fillRect(rect(), buttonFace());
-        qDrawWinButton(&p, rect(), palette(), down);
+        drawMetalFace(p, rect(), textColor(this), down, isEnabled());
+        if (hot && !down)
+            drawHotRim(p, rect());
     } else if (hot) {
         qDrawShadePanel(&p, rect(), palette(), down, 1);
     }
@@ -121,9 +101,9 @@ void SpeedButton::paintEvent(QPaintEvent *)
         }
         x += glyphPixmap_.width() + spacing;
     }
-    const QRect textRect(x, shift, textWidth + 1, height());
+    const QRect textRect = captionBox(fm, caption_, QRect(x, shift, textWidth + 1, height()));
     drawCaption(p, this, [&](int etch) {
-        p.drawText(textRect.translated(etch, etch), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption_);
+        p.drawText(textRect.translated(etch, etch), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption_);
     });
 }
 

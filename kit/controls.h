@@ -107,9 +107,10 @@ private:
     QColor foreground_{Qt::white};
     QColor background_{16, 28, 136};
     int offset_ = 1;
+    int designHeight_ = 0;  // the layout's height, which the text's ink keeps within
 };
 
-// A push button in the XP style: rounded blue-edged face with a light gradient.
+// A push button: a plate of rusty metal (see drawMetalFace) with a centred caption.
 class XPButton : public WidgetControl<QWidget> {
 public:
     static const char *staticKind() { return "XPButton"; }

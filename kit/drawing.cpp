@@ -2,6 +2,7 @@
 #include "kit/controls.h"
 #include "kit/drawing.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -35,6 +36,67 @@ void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QStrin
         p.drawText(QRect(area.left(), y, area.width(), fm.height()), int(align | Qt::AlignTop) | Qt::TextSingleLine, line);
         y += fm.height();
     }
+}
+
+QRect captionBox(const QFontMetrics &fm, const QString &text, const QRect &box)
+{
+    int top = box.top() + (box.height() - fm.height()) / 2;
+    if (fm.height() > box.height() && !text.isEmpty()) {
+        const QRect ink = fm.tightBoundingRect(text);  // relative to the baseline
+        const int baseline = box.top() + box.height() / 2 - ink.top() - ink.height() / 2;
+        top = baseline - fm.ascent();
+    }
+    return {box.left(), top, box.width(), fm.height()};
+}
+
+namespace {
+bool isLight(const QColor &c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() > 0.35; }
+}  // namespace
+
+void drawMetalFace(QPainter &p, const QRect &r, const QColor &caption, bool down, bool enabled)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    const bool dark = isLight(caption);
+    QLinearGradient face(0, r.top(), 0, r.bottom());
+    if (!enabled) {
+        face.setColorAt(0, dark ? QColor(62, 54, 48) : QColor(176, 170, 160));
+        face.setColorAt(1, dark ? QColor(46, 40, 36) : QColor(150, 144, 134));
+    } else if (dark) {
+        face.setColorAt(0, down ? QColor(40, 22, 12) : QColor(112, 62, 32));
+        face.setColorAt(0.5, down ? QColor(58, 32, 16) : QColor(82, 44, 22));
+        face.setColorAt(1, down ? QColor(84, 46, 24) : QColor(48, 26, 14));
+    } else {
+        face.setColorAt(0, down ? QColor(170, 150, 122) : QColor(226, 214, 192));
+        face.setColorAt(0.5, down ? QColor(188, 168, 138) : QColor(204, 188, 160));
+        face.setColorAt(1, down ? QColor(206, 190, 162) : QColor(170, 146, 112));
+    }
+    p.setPen(QPen(QColor(26, 16, 10), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(box, 2, 2);
+    if (enabled && !down && box.width() > 6 && box.height() > 6) {  // light from the upper left
+        p.setPen(QPen(dark ? QColor(164, 104, 60) : QColor(246, 240, 226), 1));
+        p.drawLine(box.topLeft() + QPointF(2, 1), box.topRight() + QPointF(-2, 1));
+    }
+    if (box.width() >= 100 && box.height() >= 12) {  // a rivet at each end, clear of the caption
+        p.setPen(Qt::NoPen);
+        p.setBrush(enabled ? QColor(120, 64, 30) : QColor(100, 96, 90));
+        const qreal y = box.center().y();
+        for (qreal x : {box.left() + 4.5, box.right() - 4.5})
+            p.drawEllipse(QPointF(x, y), 1.6, 1.6);
+    }
+    p.restore();
+}
+
+void drawHotRim(QPainter &p, const QRect &r)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 255, 0), 1.5));
+    p.drawRoundedRect(QRectF(r).adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
+    p.restore();
 }
 
 void drawCaption(QPainter &p, const QWidget *w, const std::function<void(int shift)> &draw)

@@ -3,6 +3,7 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -24,6 +25,16 @@ void drawLines(QPainter &p, const QRect &area, Qt::Alignment align, const QStrin
 // Draws a caption with `draw(shift)` in the control's text colour, or etched
 // (white shifted down-right, grey on top) when the control is disabled.
 void drawCaption(QPainter &p, const QWidget *w, const std::function<void(int shift)> &draw);
+// The line to draw a one-line caption in (with Qt::AlignTop) so that it sits
+// in the middle of `box`: centred on its line as usual, or on its visible ink
+// when the line is taller than the box, so a big glyph is not cut at one edge.
+QRect captionBox(const QFontMetrics &fm, const QString &text, const QRect &box);
+// The face of the game's push buttons: a plate of riveted, rusty metal with a
+// dark rim. Dark rust under a light caption, pale worn steel under a dark one,
+// so the caption colour a layout asks for always reads.
+void drawMetalFace(QPainter &p, const QRect &r, const QColor &caption, bool down, bool enabled);
+// The lime rim of a push button under the mouse.
+void drawHotRim(QPainter &p, const QRect &r);
 // Input reaches a control only while its screen takes input and no box is open.
 bool screenTakesInput(const Control *control);
 

@@ -97,6 +97,8 @@ bool XPLabel::applyProperty(const QString &key, const QJsonValue &value)
         offset_ = layoutNumber(key, value, 0, 100);
     else if (!Control::applyProperty(key, value))
         return false;
+    if (key == QLatin1String("height"))
+        designHeight_ = value.toInt();
     refit();
     return true;
 }
@@ -105,7 +107,19 @@ void XPLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());
-    const QRect area = rect().adjusted(0, 0, -offset_, -offset_);
+    QRect area = rect().adjusted(0, 0, -offset_, -offset_);
+    // A font with a taller line than the layout was made for would push
+    // descenders below the label's place, under whatever lies there: lift the
+    // text as far as its first line's ink allows.
+    const QStringList lines = textLines(caption_);
+    if (designHeight_ > 0 && !caption_.isEmpty()) {
+        const QFontMetrics fm(font());
+        const int inkBottom = int(lines.size() - 1) * fm.height() + fm.ascent() + fm.tightBoundingRect(lines.last()).bottom();
+        const int inkTop = fm.ascent() + fm.tightBoundingRect(lines.first()).top();
+        const int lift = qMin(inkBottom - (designHeight_ - offset_ - 1), inkTop);
+        if (lift > 0)
+            area.translate(0, -lift);
+    }
     p.setPen(background_);
     drawLines(p, area.translated(offset_, offset_), Qt::AlignLeft, caption_);
     p.setPen(foreground_);

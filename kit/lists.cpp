@@ -25,6 +25,13 @@ ListBox::ListBox(QWidget *parent) : WidgetControl<QListWidget>(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setContextMenuPolicy(Qt::NoContextMenu);
     viewport()->setMouseTracking(true);
+    // The chosen entry lights up like the game's displays: lime on dark rust.
+    QPalette look = palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        look.setColor(group, QPalette::Highlight, QColor(110, 56, 24));
+        look.setColor(group, QPalette::HighlightedText, QColor(0, 255, 0));
+    }
+    setPalette(look);
 }
 
 void ListBox::AddItem(const QString &text)

@@ -139,20 +139,23 @@ bool ProgressBar::applyProperty(const QString &key, const QJsonValue &value)
 
 void ProgressBar::paintEvent(QPaintEvent *)
 {
+    // A black trough in a rusty rim, filled with lime blocks like the game's displays.
     QPainter p(this);
-    p.fillRect(rect(), QColor(255, 255, 255));
-    qDrawShadePanel(&p, rect(), palette(), true, 1);
-    const QRect inner = rect().adjusted(2, 2, -2, -2);
-    if (max_ <= min_ || inner.width() <= 0)
+    p.fillRect(rect(), QColor(26, 16, 10));
+    p.fillRect(rect().adjusted(1, 1, -1, -1), QColor(104, 58, 30));
+    p.fillRect(rect().adjusted(1, 1, -1, -rect().height() + 2), QColor(150, 90, 48));  // lit top edge
+    p.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0, 0, 0));
+    const QRect inner = rect().adjusted(3, 3, -3, -3);
+    if (max_ <= min_ || inner.width() <= 0 || inner.height() <= 0)
         return;
     const int filled = int(qint64(inner.width()) * (qint64(position_) - min_) / (qint64(max_) - min_));
     const int block = qMax(4, inner.height() * 2 / 3), gap = 2;
-    QLinearGradient green(0, inner.top(), 0, inner.bottom());
-    green.setColorAt(0, QColor(172, 237, 164));
-    green.setColorAt(0.5, QColor(40, 200, 40));
-    green.setColorAt(1, QColor(110, 224, 102));
+    QLinearGradient lime(0, inner.top(), 0, inner.bottom());
+    lime.setColorAt(0, QColor(170, 255, 150));
+    lime.setColorAt(0.45, QColor(0, 255, 0));
+    lime.setColorAt(1, QColor(0, 168, 0));
     for (int x = 0; x < filled; x += block + gap)
-        p.fillRect(QRect(inner.left() + x, inner.top(), qMin(block, filled - x), inner.height()), green);
+        p.fillRect(QRect(inner.left() + x, inner.top(), qMin(block, filled - x), inner.height()), lime);
 }
 
 void ProgressBar::dump(QJsonObject &out) const

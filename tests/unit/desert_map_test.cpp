@@ -9,6 +9,7 @@
 #include "locations/restaurant_entrance.h"
 #include "locations/restaurant_hall.h"
 #include "windows/inventory.h"
+#include <QImage>
 
 struct Route {
     const char *name;
@@ -169,4 +170,29 @@ TEST_F(DesertMapTest, TheExclamationMarkEmptiesTheRestaurantAndTheNoteSilencesIt
     EXPECT_EQ(boxes->shown.last().size(), QStringLiteral("notice: ").size() + 155);
     EXPECT_EQ(boxes->shown.last().count(QStringLiteral("[текст стерт]")), 2);
     EXPECT_FALSE(pust->SpeedButton5->Enabled());
+}
+
+// The big "o" of each place is drawn whole and in the middle of its button,
+// although the font's line is taller than the button: cut flat at the bottom
+// it reads as an arch.
+TEST_F(DesertMapTest, EveryPlacesMarkIsDrawnWholeInTheMiddleOfItsButton)
+{
+    pust->Show();
+    for (kit::SpeedButton *button : {pust->SpeedButton1, pust->SpeedButton2, pust->SpeedButton3, pust->SpeedButton4}) {
+        button->SetVisible(true);
+        const QImage shot = pust->grab().toImage().copy(button->widget()->geometry());
+        int top = shot.height(), bottom = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == QColor(0, 255, 0)) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                }
+        const QString name = button->Name();
+        ASSERT_GE(bottom, 0) << qPrintable(name);
+        const int above = top, below = shot.height() - 1 - bottom;
+        EXPECT_GE(above, 1) << qPrintable(name) << " touches the top edge";
+        EXPECT_GE(below, 1) << qPrintable(name) << " is cut at the bottom edge";
+        EXPECT_LE(qAbs(above - below), 2) << qPrintable(name) << " above " << above << ", below " << below;
+    }
 }
