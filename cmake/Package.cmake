@@ -8,14 +8,15 @@ set(CPACK_PACKAGE_CONTACT "The Tarnvale team <team@tarnvale.org>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "point-and-click adventure in a desert wasteland (demo)")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "point-and-click adventure in a desert wasteland (demo)
- The hero wakes in a desert wasteland with no memory of who he is. The player
- points at people and things on painted screens, talks to the people of a
- roadside restaurant, a junk bar and a grey agency, trades, and crosses the
- desert on timed trips, before a bomb and an escape countdown end the story.
- .
- This is the demo edition, with an intro clip and a music player. All game
- texts are in Russian.")
+# CPack puts the summary first and indents these lines; an empty line
+# becomes a paragraph break.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "The hero wakes in a desert wasteland with no memory of who he is. The player
+points at people and things on painted screens, talks to the people of a
+roadside restaurant, a junk bar and a grey agency, trades, and crosses the
+desert on timed trips, before a bomb and an escape countdown end the story.
+
+This is the demo edition, with an intro clip and a music player. All game
+texts are in Russian.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
