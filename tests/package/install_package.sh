@@ -8,6 +8,7 @@
 #      and its Play button shows the intro clip;
 #   4. purging it leaves none of its files behind.
 # Usage: install_package.sh PACKAGE.deb
+# With TARNVALE_TEST_SHOTS set to a folder, the screen with the clip is kept there.
 set -eu
 deb=$(readlink -f "$1")
 work=$(mktemp -d)
@@ -53,7 +54,7 @@ pulse=$!
 
 home=$work/home
 mkdir -p "$home"
-(cd / && HOME=$home XDG_DATA_HOME=$home/share exec tarnvale) >"$work/game.log" 2>&1 &
+(cd / && PATH=/usr/games:$PATH HOME=$home XDG_DATA_HOME=$home/share exec tarnvale) >"$work/game.log" 2>&1 &
 game=$!
 
 # 640x480 windows of the game that are mapped now.
@@ -103,16 +104,21 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -n "$video" ] || fail "the intro screen did not come up after Go!"
-before=$(spread "$video" 300x200+120+120)
+# The clip is drawn from the screen's top-left corner; a box would come up
+# in the middle of the desktop, below the band looked at.
+before=$(spread "$video" 480x150+0+30)
 click "$video" 14 15
 shown=0
 for _ in $(seq 150); do
-  now=$(spread "$video" 300x200+120+120)
+  now=$(spread "$video" 480x150+0+30)
   if [ "$now" -gt $((before + 20)) ]; then shown=1; break; fi
   sleep 0.2
 done
 [ "$shown" = 1 ] || { import -window root "$work/screen.png"; fail "Play showed no clip (spread $before -> $now)"; }
+boxes=$(xdotool search --onlyvisible --name '^Tarnvale\(Demo\)$' 2>/dev/null || true)
+[ -z "$boxes" ] || { import -window root "$work/screen.png"; fail "a box came up over the clip"; }
 echo "intro screen $video: the clip shows (spread $before -> $now)"
+[ -n "${TARNVALE_TEST_SHOTS:-}" ] && import -window root "$TARNVALE_TEST_SHOTS/package-clip.png"
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
 
 step "removing"
