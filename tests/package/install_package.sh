@@ -109,14 +109,15 @@ done
 before=$(spread "$video" 480x150+0+30)
 click "$video" 14 15
 shown=0
+boxes() { xdotool search --onlyvisible --name '^Tarnvale\(Demo\)$' 2>/dev/null || true; }
 for _ in $(seq 150); do
   now=$(spread "$video" 480x150+0+30)
   if [ "$now" -gt $((before + 20)) ]; then shown=1; break; fi
+  [ -z "$(boxes)" ] || fail "a box (the media layer's error) came up instead of the clip"
   sleep 0.2
 done
-[ "$shown" = 1 ] || { import -window root "$work/screen.png"; fail "Play showed no clip (spread $before -> $now)"; }
-boxes=$(xdotool search --onlyvisible --name '^Tarnvale\(Demo\)$' 2>/dev/null || true)
-[ -z "$boxes" ] || { import -window root "$work/screen.png"; fail "a box came up over the clip"; }
+[ "$shown" = 1 ] || fail "Play showed no clip (spread $before -> $now)"
+[ -z "$(boxes)" ] || fail "a box came up over the clip"
 echo "intro screen $video: the clip shows (spread $before -> $now)"
 [ -n "${TARNVALE_TEST_SHOTS:-}" ] && import -window root "$TARNVALE_TEST_SHOTS/package-clip.png"
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
