@@ -172,4 +172,12 @@ QAccessibleInterface *describe(const QString &, QObject *object)
 
 void installAccessibility() { QAccessible::installFactory(describe); }
 
+void announceNewText(QWidget *widget)
+{
+    if (widget->isHidden())
+        return;
+    QAccessibleEvent event(widget, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
 }  // namespace kit

@@ -5,10 +5,16 @@
 // are scenery and are left out, as are hidden controls.
 #pragma once
 
+class QWidget;
+
 namespace kit {
 
 // Call once the QApplication exists: factories installed later are asked
 // first, so the kit's descriptions win over the toolkit's generic ones.
 void installAccessibility();
+
+// Tells a listening screen reader that the widget's text changed (a dialogue
+// line written anew), so it can say the new one.
+void announceNewText(QWidget *widget);
 
 }  // namespace kit

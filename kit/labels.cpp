@@ -2,6 +2,7 @@
 #include "kit/controls.h"
 #include "kit/drawing.h"
 
+#include "kit/accessibility.h"
 #include "kit/style.h"
 
 #include <QPainter>
@@ -17,6 +18,7 @@ void Label::SetCaption(const QString &caption)
     caption_ = caption;
     refit();
     update();
+    announceNewText(this);
 }
 
 void Label::refit()
@@ -77,6 +79,7 @@ void XPLabel::SetCaption(const QString &caption)
     caption_ = caption;
     refit();
     update();
+    announceNewText(this);
 }
 
 void XPLabel::refit()

@@ -84,8 +84,11 @@ TEST_F(AccessibilityTest, ADialogueReadsTheLineAndTheOptionsButNotThePortrait)
     for (const Spoken &s : spoken)
         EXPECT_NE(s.role, QAccessible::Graphic) << "portrait and footer have no hint: " << s.name.toStdString();
 
-    // A new line is read as soon as it is written.
+    // A new line reads as written. (Its change event goes out only through a
+    // platform accessibility bridge, which the offscreen platform lacks.)
+    const QString before = Form3->Label3->Caption();
     click(Form3->Label1);
+    ASSERT_NE(Form3->Label3->Caption(), before);
     EXPECT_EQ(nameOf(Form3->Label3), Form3->Label3->Caption());
 }
 
