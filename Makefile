@@ -2,13 +2,22 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: play test build deps clean
+.PHONY: play test build deps clean package package-test
 
 play: build
 	tools/play.sh
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The Debian package, build/tarnvale_VERSION_ARCH.deb.
+package: build
+	cd $(BUILD) && cpack -G DEB
+
+# Installs the package on this machine, plays it and removes it again: needs
+# root and changes the system meanwhile, so it is not part of `make test`.
+package-test: package
+	tests/package/install_package.sh $(BUILD)/tarnvale_*.deb
 
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo

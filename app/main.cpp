@@ -1,5 +1,6 @@
 // The game's entry point: the real seams, the fonts, the screens, the loop.
 #include "app/startup.h"
+#include "kit/accessibility.h"
 #include "kit/application.h"
 #include "kit/boxes.h"
 #include "kit/clock.h"
@@ -25,6 +26,17 @@ static bool haveDisplay()
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// The screens need absolute positions and must stay on top, which Wayland
+// gives no client: on a Wayland desktop the game runs through XWayland, as an
+// X11 program, unless the player chose a platform himself.
+static void preferX11()
+{
+    const char *platform = std::getenv("QT_QPA_PLATFORM");
+    const char *x11 = std::getenv("DISPLAY");
+    if ((!platform || !*platform) && x11 && *x11)
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 int main(int argc, char **argv)
 {
     if (!haveDisplay()) {
@@ -35,6 +47,7 @@ int main(int argc, char **argv)
                    stderr);
         return 1;
     }
+    preferX11();
     qputenv("QT_MEDIA_BACKEND", "gstreamer");  // the FFmpeg backend crashes without a sound card
     // The screens are plain raster widgets. Without OpenGL, Qt converts the
     // clip's frames on the CPU (a few ms each) instead of first building a
@@ -42,6 +55,7 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication qapp(argc, argv);
+    kit::installAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     kit::Application::install(std::make_unique<kit::RealClock>(), std::make_unique<kit::DialogBoxes>(),
                               std::make_unique<kit::ShellCopy>(), std::make_unique<kit::QtMedia>());

@@ -22,6 +22,7 @@ static void runBox(const QString &text, bool withErrorIcon)
     QDialog box(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                              | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowTitle(Application::title());
+    box.setAccessibleDescription(text);  // what a screen reader says as the box opens
     box.setWindowModality(Qt::ApplicationModal);
     box.setAttribute(Qt::WA_DeleteOnClose, false);
 

@@ -65,7 +65,8 @@ bool SpeedButton::applyProperty(const QString &key, const QJsonValue &value)
         flat_ = value.toBool();
     else if (key == QLatin1String("glyph")) {
         glyph_ = loadPicture(value.toString());
-        glyphPixmap_ = seeThrough(glyph_.image);
+        glyphRatio_ = devicePixelRatioF();
+        glyphPixmap_ = pictureForScreen(glyph_, glyphRatio_, true);
     } else
         return Control::applyProperty(key, value);
     return true;
@@ -73,6 +74,10 @@ bool SpeedButton::applyProperty(const QString &key, const QJsonValue &value)
 
 void SpeedButton::paintEvent(QPaintEvent *)
 {
+    if (!glyphPixmap_.isNull() && devicePixelRatioF() != glyphRatio_) {
+        glyphRatio_ = devicePixelRatioF();
+        glyphPixmap_ = pictureForScreen(glyph_, glyphRatio_, true);
+    }
     QPainter p(this);
     const bool hot = underMouse() && isEnabled();
     const bool down = pressed_ && hot;
@@ -87,11 +92,11 @@ void SpeedButton::paintEvent(QPaintEvent *)
     const QFontMetrics fm(font());
     const int spacing = glyphPixmap_.isNull() || caption_.isEmpty() ? 0 : 4;
     const int textWidth = fm.horizontalAdvance(caption_);
-    const int contentWidth = glyphPixmap_.width() + spacing + textWidth;
+    const int contentWidth = glyph_.image.width() + spacing + textWidth;
     int x = (width() - contentWidth) / 2 + (down ? 1 : 0);
     const int shift = down ? 1 : 0;
     if (!glyphPixmap_.isNull()) {
-        const int gy = (height() - glyphPixmap_.height()) / 2 + shift;
+        const int gy = (height() - glyph_.image.height()) / 2 + shift;
         if (isEnabled())
             p.drawPixmap(x, gy, glyphPixmap_);
         else {
@@ -99,7 +104,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
             p.drawPixmap(x, gy, glyphPixmap_);
             p.setOpacity(1);
         }
-        x += glyphPixmap_.width() + spacing;
+        x += glyph_.image.width() + spacing;
     }
     const QRect textRect = captionBox(fm, caption_, QRect(x, shift, textWidth + 1, height()));
     drawCaption(p, this, [&](int etch) {

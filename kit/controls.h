@@ -60,7 +60,8 @@ protected:
 private:
     void refit();
     Picture picture_;
-    QPixmap pixmap_;  // the picture as drawn: see-through colour masked out
+    QPixmap pixmap_;  // the picture as drawn: see-through colour masked out, made for the ratio below
+    qreal pixmapRatio_ = 1;
     bool autoSize_ = false, stretch_ = false, proportional_ = false, center_ = false, transparent_ = false;
 };
 
@@ -153,7 +154,8 @@ private:
     QString caption_;
     bool flat_ = true;
     Picture glyph_;
-    QPixmap glyphPixmap_;
+    QPixmap glyphPixmap_;  // made for the ratio below
+    qreal glyphRatio_ = 1;
 };
 
 // A single-line edit field with a typing limit.

@@ -14,7 +14,8 @@ Image::Image(QWidget *parent) : WidgetControl<QWidget>(parent) {}
 void Image::SetPicture(const Picture &picture)
 {
     picture_ = picture;
-    pixmap_ = transparent_ ? seeThrough(picture.image) : QPixmap::fromImage(picture.image);
+    pixmapRatio_ = devicePixelRatioF();
+    pixmap_ = pictureForScreen(picture, pixmapRatio_, transparent_);
     refit();
     update();
 }
@@ -49,8 +50,12 @@ void Image::paintEvent(QPaintEvent *)
 {
     if (pixmap_.isNull())
         return;
+    if (devicePixelRatioF() != pixmapRatio_) {  // moved to a screen of another pixel ratio
+        pixmapRatio_ = devicePixelRatioF();
+        pixmap_ = pictureForScreen(picture_, pixmapRatio_, transparent_);
+    }
     QPainter p(this);
-    QSize size = pixmap_.size();
+    QSize size = picture_.image.size();
     if (stretch_)
         size = proportional_ ? size.scaled(this->size(), Qt::KeepAspectRatio) : this->size();
     else if (proportional_ && (size.width() > width() || size.height() > height()))

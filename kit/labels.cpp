@@ -3,6 +3,7 @@
 #include "kit/layout_numbers.h"
 #include "kit/drawing.h"
 
+#include "kit/accessibility.h"
 #include "kit/style.h"
 
 #include <QPainter>
@@ -18,6 +19,7 @@ void Label::SetCaption(const QString &caption)
     caption_ = caption;
     refit();
     update();
+    announceNewText(this);
 }
 
 void Label::refit()
@@ -78,6 +80,7 @@ void XPLabel::SetCaption(const QString &caption)
     caption_ = caption;
     refit();
     update();
+    announceNewText(this);
 }
 
 void XPLabel::refit()

@@ -53,4 +53,30 @@ QPixmap seeThrough(const QImage &image)
     return pixmap;
 }
 
+// The twice-size art of a picture asset: "hall.jpg" -> ":/pictures/hall@2x.jpg".
+// Null when the build has none or it does not match the picture's size.
+static QImage twiceSizeArt(const Picture &picture)
+{
+    const int dot = picture.source.lastIndexOf(QLatin1Char('.'));
+    QFile file(QStringLiteral(":/pictures/") + picture.source.left(dot) + QStringLiteral("@2x") + picture.source.mid(dot));
+    QImage image;
+    if (dot > 0 && file.open(QIODevice::ReadOnly)) {
+        QString error;
+        image = decodePicture(file.readAll(), &error);
+        if (image.size() != picture.image.size() * 2)
+            image = QImage();
+    }
+    return image;
+}
+
+QPixmap pictureForScreen(const Picture &picture, qreal devicePixelRatio, bool seeThroughColour)
+{
+    const QImage art = devicePixelRatio > 1 && !picture.source.isEmpty() ? twiceSizeArt(picture) : QImage();
+    const QImage &image = art.isNull() ? picture.image : art;
+    QPixmap pixmap = seeThroughColour ? seeThrough(image) : QPixmap::fromImage(image);
+    if (!art.isNull())
+        pixmap.setDevicePixelRatio(2);
+    return pixmap;
+}
+
 }  // namespace kit

@@ -15,4 +15,11 @@ QImage decodePicture(const QByteArray &data, QString *error);
 // pixel's colour left out.
 QPixmap seeThrough(const QImage &image);
 
+// The picture as drawn on a screen of the given device pixel ratio. Above 1 it
+// comes from the art rendered at twice the size (NAME@2x.EXT, built beside
+// every picture) so that lines stay sharp; the pixmap's own ratio is 2 and its
+// logical size the picture's. At 1, or for a picture without such art, the
+// picture itself. Sprites keep their see-through colour at either size.
+QPixmap pictureForScreen(const Picture &picture, qreal devicePixelRatio, bool seeThroughColour);
+
 }  // namespace kit

@@ -12,6 +12,8 @@ packages="
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils
+  desktop-file-utils appstream dpkg-dev lintian
+  weston xwayland qt6-wayland
 "
 missing=""
 for p in $packages; do

@@ -126,3 +126,33 @@ TEST(Jpeg, AHeaderClaimingAHugePictureIsRefusedAtOnce)
     EXPECT_TRUE(kit::decodeJpeg(bomb, &error).isNull());
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST(Pictures, AtRatioTwoSpritesAndBackgroundsComeFromTheTwiceSizeArt)
+{
+    for (const char *asset : {"hall_dwarf.bmp", "hall.jpg"}) {
+        SCOPED_TRACE(asset);
+        const kit::Picture picture = kit::loadPicture(QLatin1String(asset));
+        const QPixmap plain = kit::pictureForScreen(picture, 1, true);
+        EXPECT_EQ(plain.size(), picture.image.size());
+        EXPECT_EQ(plain.devicePixelRatio(), 1);
+
+        const QPixmap sharp = kit::pictureForScreen(picture, 2, true);
+        EXPECT_EQ(sharp.size(), picture.image.size() * 2);
+        EXPECT_EQ(sharp.devicePixelRatio(), 2);
+        EXPECT_EQ(sharp.deviceIndependentSize().toSize(), picture.image.size());
+    }
+    // The sprite's white margin stays see-through at twice the size.
+    const QImage dwarf = kit::pictureForScreen(kit::loadPicture(QStringLiteral("hall_dwarf.bmp")), 2, true).toImage();
+    EXPECT_EQ(qAlpha(dwarf.pixel(0, dwarf.height() - 1)), 0);
+    EXPECT_EQ(qAlpha(dwarf.pixel(1, 1)), 0);
+    EXPECT_EQ(qAlpha(dwarf.pixel(dwarf.width() / 2, dwarf.height() / 2)), 255);
+}
+
+TEST(Pictures, APictureWithoutTwiceSizeArtIsDrawnAsItIs)
+{
+    kit::Picture made{QImage(10, 10, QImage::Format_RGB32), QString()};
+    made.image.fill(Qt::red);
+    const QPixmap pixmap = kit::pictureForScreen(made, 2, false);
+    EXPECT_EQ(pixmap.size(), QSize(10, 10));
+    EXPECT_EQ(pixmap.devicePixelRatio(), 1);
+}

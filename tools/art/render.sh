@@ -1,7 +1,8 @@
 #!/bin/sh
 # Renders one picture source to the pixel size and kind its screen needs.
-#   render.sh NAME.KIND.svg OUTPUT
-# The size is the SVG's own width and height. KIND:
+#   render.sh NAME.KIND.svg OUTPUT [SCALE]
+# The size is the SVG's own width and height, times SCALE (default 1: the
+# game's own size; 2 for screens at a device pixel ratio of 2). KIND:
 #   jpeg    background or portrait, flattened on white
 #   bmp24   24-bit bitmap, flattened on white
 #   bmp8    8-bit palette bitmap
@@ -9,11 +10,11 @@
 #           edges are hard (alpha thresholded, never blended into white) and
 #           pure white inside the figure is nudged to 254 so it stays solid.
 set -eu
-src=$1 out=$2
+src=$1 out=$2 scale=${3:-1}
 kind=$(basename "$src" .svg); kind=${kind##*.}
 tmp=$(mktemp --suffix=.png)
 trap 'rm -f "$tmp"' EXIT
-rsvg-convert --format=png --output="$tmp" "$src"
+rsvg-convert --format=png --zoom="$scale" --output="$tmp" "$src"
 case $kind in
 jpeg)   convert "$tmp" -background white -alpha remove -alpha off -strip \
             -sampling-factor 4:2:0 -quality 90 "JPEG:$out" ;;

@@ -1,8 +1,9 @@
 // tarnvale-scenario: runs a scripted playthrough of the real game, headless.
-//   tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] SCENARIO
+//   tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N] SCENARIO
 // Exit codes: 0 every step ran and every expect held; 1 an expect failed;
 // 2 a malformed step or an unknown screen or control.
 #include "app/startup.h"
+#include "kit/accessibility.h"
 #include "kit/application.h"
 #include "kit/boxes.h"
 #include "kit/clock.h"
@@ -37,7 +38,7 @@ QTemporaryDir *scratchDir = nullptr;
 {
     if (scratchDir)
         scratchDir->remove();
-    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] SCENARIO\n", why);
+    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N] SCENARIO\n", why);
     std::exit(2);
 }
 
@@ -48,18 +49,27 @@ int main(int argc, char **argv)
 {
     // A folder of the run's own: the virtual desktop's description and, unless
     // given, the fonts folder. The desktop is 1024x768, a common small one.
+    // With --device-pixel-ratio N the desktop is a HiDPI one: N times the
+    // pixels, reporting that ratio, and still 1024x768 to the game (the
+    // offscreen platform takes the size in device-independent pixels).
     QTemporaryDir scratch;
     scratch.setAutoRemove(false);
     scratchDir = &scratch;
+    int ratio = 1;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (qstrcmp(argv[i], "--device-pixel-ratio") == 0)
+            ratio = qBound(1, atoi(argv[i + 1]), 4);
     {
         QFile screen(scratch.filePath(QStringLiteral("screen.json")));
         screen.open(QIODevice::WriteOnly);
-        screen.write(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1024, "height": 768,)"
-                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+        screen.write(QStringLiteral(R"({"screens": [{"name": "desktop", "x": 0, "y": 0, "width": 1024, "height": 768,)"
+                                    R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %1}]})")
+                         .arg(ratio).toUtf8());
     }
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen_path(scratch)).toLocal8Bit());
     kit::quietToolkitMessages();
     QApplication qapp(argc, argv);
+    kit::installAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
 
     QString workdir = QCoreApplication::applicationDirPath();
@@ -96,6 +106,8 @@ int main(int argc, char **argv)
             fontsDir = args[++i];
         else if (args[i] == QLatin1String("--fonts-seed") && i + 1 < args.size())
             fontsSeed = args[++i];
+        else if (args[i] == QLatin1String("--device-pixel-ratio") && i + 1 < args.size())
+            ++i;  // read before the application was made
         else if (args[i].startsWith(QLatin1String("--")))
             usage("unknown option");
         else if (QFileInfo(args[i]) != QFileInfo(scenario))

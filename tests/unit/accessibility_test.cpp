@@ -1,0 +1,136 @@
+// What a screen reader reads, through Qt's accessibility interface: the hall
+// after the player's pointer has passed over it, a dialogue, the message
+// list and a notice box.
+#include "dialogues/dwarf_dialogue.h"
+#include "game_fixture.h"
+#include "kit/boxes.h"
+#include "locations/restaurant_hall.h"
+#include "windows/message_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QTimer>
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+struct Spoken {
+    QAccessible::Role role;
+    QString name;
+    bool operator==(const Spoken &) const = default;
+};
+
+void PrintTo(const Spoken &s, std::ostream *os) { *os << int(s.role) << " \"" << s.name.toStdString() << '"'; }
+
+// Everything under a widget, depth first, as a screen reader walks it.
+QList<Spoken> readAloud(QObject *root)
+{
+    QList<Spoken> out;
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *iface) {
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface *child = iface->child(i);
+            out.append({child->role(), child->text(QAccessible::Name)});
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    return out;
+}
+
+QString nameOf(QObject *object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); }
+
+}  // namespace
+
+using AccessibilityTest = GameTest;
+
+TEST_F(AccessibilityTest, TheHallReadsItsHintsOnceHoveredAndLeavesTheSceneryOut)
+{
+    Form2->Show();
+    // Before any hover only the captioned buttons have something to say.
+    EXPECT_EQ(readAloud(Form2), (QList<Spoken>{{QAccessible::Button, QStringLiteral("Exit")},
+                                               {QAccessible::Button, QStringLiteral("Инвентарь")}}));
+
+    for (kit::Control *c : {static_cast<kit::Control *>(Form2->Image1), static_cast<kit::Control *>(Form2->Image2),
+                            static_cast<kit::Control *>(Form2->Image3), static_cast<kit::Control *>(Form2->SpeedButton2),
+                            static_cast<kit::Control *>(Form2->Image5)})
+        c->mouseMove(QPoint(2, 2));
+
+    EXPECT_EQ(readAloud(Form2),
+              (QList<Spoken>{{QAccessible::Graphic, QStringLiteral("Хорошо освященный ресторан!")},
+                             {QAccessible::Graphic, QStringLiteral("Вы видите карлика, поющего что-то под нос!")},
+                             {QAccessible::Graphic, QStringLiteral("Вы видите серьезного мужчину с кейсом!")},
+                             {QAccessible::Button, QStringLiteral("Выход из ресторана!")},
+                             {QAccessible::Button, QStringLiteral("Инвентарь")}}));
+    // The exit's caption is still there, as its description.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->SpeedButton2)->text(QAccessible::Description),
+              QStringLiteral("Exit"));
+}
+
+TEST_F(AccessibilityTest, ADialogueReadsTheLineAndTheOptionsButNotThePortrait)
+{
+    Form2->Show();
+    click(Form2->Image2);
+    ASSERT_TRUE(Form3->Visible());
+
+    const QList<Spoken> spoken = readAloud(Form3);
+    const auto said = [&](const QString &text) {
+        return std::count(spoken.begin(), spoken.end(), Spoken{QAccessible::StaticText, text});
+    };
+    EXPECT_EQ(said(Form3->Label3->Caption()), 1) << "the dwarf's line";
+    EXPECT_EQ(said(Form3->Label1->Caption()), 1);
+    EXPECT_EQ(said(Form3->Label2->Caption()), 1);
+    EXPECT_EQ(said(Form3->Label4->Caption()), 1);
+    for (const Spoken &s : spoken)
+        EXPECT_NE(s.role, QAccessible::Graphic) << "portrait and footer have no hint: " << s.name.toStdString();
+
+    // A new line reads as written. (Its change event goes out only through a
+    // platform accessibility bridge, which the offscreen platform lacks.)
+    const QString before = Form3->Label3->Caption();
+    click(Form3->Label1);
+    ASSERT_NE(Form3->Label3->Caption(), before);
+    EXPECT_EQ(nameOf(Form3->Label3), Form3->Label3->Caption());
+}
+
+TEST_F(AccessibilityTest, TheMessageListReadsItsLines)
+{
+    Form2->Show();
+    click(Form2->Image5);  // the table
+    click(Form2->Image5);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(mess->meme);
+    ASSERT_EQ(list->role(), QAccessible::List);
+    QStringList lines;
+    for (int i = 0; i < list->childCount(); ++i)
+        lines << list->child(i)->text(QAccessible::Name);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("Стол!"), QStringLiteral("Стол!")}));
+}
+
+TEST_F(AccessibilityTest, NoticeAndErrorBoxesReadTheirText)
+{
+    kit::Application::setTitle(QStringLiteral("Tarnvale(Demo)"));
+    const QString text = QStringLiteral("Незнакомец, помоги нам!");
+    for (const bool error : {false, true}) {
+        QString name, description;
+        QStringList texts;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            ASSERT_NE(box, nullptr);
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            name = iface->text(QAccessible::Name);
+            description = iface->text(QAccessible::Description);
+            texts = [&] {
+                QStringList all;
+                for (int i = 0; i < iface->childCount(); ++i)
+                    all << iface->child(i)->text(QAccessible::Name);
+                return all;
+            }();
+            box->close();
+        });
+        kit::DialogBoxes boxes;
+        error ? boxes.error(text) : boxes.notice(text);
+        EXPECT_EQ(name, QStringLiteral("Tarnvale(Demo)"));
+        EXPECT_EQ(description, text);
+        EXPECT_TRUE(texts.contains(text)) << texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("OK")));
+    }
+}
