@@ -12,6 +12,7 @@ packages="
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils
+  libx11-dev libxtst-dev libxdamage-dev libjpeg-turbo-progs pulseaudio pulseaudio-utils
 "
 missing=""
 for p in $packages; do

@@ -1,0 +1,32 @@
+#!/bin/sh
+# The media layer is loaded when it is first needed: the title and the intro
+# screen come up without Qt Multimedia in the process; pressing Play loads it.
+# Usage (under xvfb-run, screen 1024x768): media_loads_on_play.sh BUILD_DIR
+set -eu
+build=$1
+xwatch=$build/bench/xwatch
+home=$(mktemp -d)
+cleanup() { [ -n "${game:-}" ] && kill "$game" 2>/dev/null; rm -rf "$home"; }
+trap cleanup EXIT
+
+cd "$build"
+HOME=$home XDG_DATA_HOME=$home/share XDG_RUNTIME_DIR=$home ./tarnvale >"$home/log" 2>&1 &
+game=$!
+loaded() { grep -q 'libQt6Multimedia\.so' "/proc/$game/maps"; }
+
+# The 640x480 screens are centred on the 1024x768 screen, at 192,144.
+"$xwatch" count 2 >/dev/null || { echo "the title and its font notice never came up"; cat "$home/log"; exit 1; }
+if loaded; then echo "Qt Multimedia is loaded before the title"; exit 1; fi
+"$xwatch" move 512 384 key Return >/dev/null   # OK on the font notice
+"$xwatch" click 512 204 map 640 480 >/dev/null || { echo "the intro screen never came up"; exit 1; }
+if loaded; then echo "Qt Multimedia is loaded before Play"; exit 1; fi
+
+"$xwatch" click 206 159 >/dev/null    # Play
+for _ in $(seq 200); do
+  loaded && break
+  sleep 0.1
+done
+loaded || { echo "Play did not load the media layer"; cat "$home/log"; exit 1; }
+grep -q 'plugins/qt_media\.so' "/proc/$game/maps" || { echo "the media layer is not the plugin"; exit 1; }
+kill -0 "$game" || { echo "the game ended after Play"; exit 1; }
+echo "Qt Multimedia came with Play, not before"
