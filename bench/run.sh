@@ -65,6 +65,16 @@ start_game() {
   (cd "$build" && exec env HOME="$home" XDG_DATA_HOME="$home/share" ./tarnvale) >"$scratch/game.log" 2>&1 &
   game=$!
 }
+# Waits for the title and the font notice, presses OK (Enter, the pointer on
+# the centred notice) until the notice goes and the task-bar entry (1x1,
+# made once all 28 screens exist) comes.
+past_the_notice() {
+  "$xwatch" count 2 >/dev/null
+  for _ in 1 2 3 4 5 6 7 8 9 10; do
+    "$xwatch" -t 3 move 512 384 key Return map 1 1 >/dev/null 2>&1 && return 0
+  done
+  echo "bench: the font notice did not go" >&2; return 1
+}
 stop_game() { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # cpu_percent PID SECONDS: the share of one core the process used meanwhile
@@ -120,8 +130,7 @@ kill $bare; wait $bare 2>/dev/null || true
 
 # The title screen: a click in the name field empties it, a key types a letter.
 start_game
-# The title and the font notice; OK on the notice (centred), then the task-bar entry comes.
-"$xwatch" count 2 move 512 384 key Return map 0 0 >/dev/null
+past_the_notice
 field_x=$(at 300 28)
 : >"$scratch/click"; : >"$scratch/key"
 for _ in 1 2 3 4 5; do
@@ -143,7 +152,7 @@ stop_game
 # ---- 4. CPU in the hall: idle, and with a track playing -----------------------
 bare_idle=$( (env HOME="$(fresh_home)" "$bench/tarnvale_bare_window" >/dev/null 2>&1 & b=$!; "$xwatch" window 640 480 >/dev/null; sleep 1; cpu_percent $b 10; kill $b) )
 start_game
-"$xwatch" count 2 move 512 384 key Return map 0 0 >/dev/null
+past_the_notice
 "$xwatch" -t 20 click $(at 320 60) map 640 480 >/dev/null       # "Go!"; the intro screen
 "$xwatch" click $(at 344 12) map 0 0 >/dev/null                 # "Let's go to PLAY!"; the story
 "$xwatch" key Return map 130 99 >/dev/null                      # the hall and the music window

@@ -1,9 +1,12 @@
 # Build speed. Most of a source file's compile time here is Qt's headers, so
 # they are precompiled once per target; the screens' many small files are
-# also compiled in batches (a unity build). Both are plain CMake switches:
+# also compiled in batches (a unity build); the programs are linked with lld,
+# which matters most after a small change. All are plain CMake switches:
 #   -DTARNVALE_PRECOMPILED_HEADERS=OFF   -DCMAKE_UNITY_BUILD_BATCH_SIZE=N
 #   -DTARNVALE_UNITY_BUILD=OFF           (one file per compile, as before)
+#   -DTARNVALE_FAST_LINKER=OFF           (the system's ld)
 option(TARNVALE_PRECOMPILED_HEADERS "Precompile the Qt headers" ON)
+option(TARNVALE_FAST_LINKER "Link with LLVM's lld when it is installed (about 4x faster than ld)" ON)
 option(TARNVALE_UNITY_BUILD "Compile the kit and the screens in batches" ON)
 set(TARNVALE_UNITY_BATCH_SIZE 6 CACHE STRING "Source files per batch of the unity build")
 
@@ -12,6 +15,14 @@ set(TARNVALE_QT_HEADERS
   <QString> <QStringList> <QHash> <QList> <QJsonObject> <QJsonArray> <QJsonValue>
   <QTimer> <QFont> <QColor> <QFile> <QFileInfo> <QDir>
   <functional> <memory>)
+
+if(TARNVALE_FAST_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=lld TARNVALE_HAVE_LLD)
+  if(TARNVALE_HAVE_LLD)
+    add_link_options(-fuse-ld=lld)
+  endif()
+endif()
 
 # The first target to ask makes the precompiled header; the others with the
 # same compile settings reuse it. NO_UNITY: precompiled headers only (test

@@ -26,6 +26,8 @@ Media &PluginMedia::backend()
         if (!QFileInfo::exists(path))
             continue;
         loader_ = std::make_unique<QPluginLoader>(path);
+        // Every symbol now: a plugin that does not fit the program fails here, not mid-play.
+        loader_->setLoadHints(QLibrary::ResolveAllSymbolsHint);
         auto *plugin = qobject_cast<MediaBackend *>(loader_->instance());
         if (plugin) {
             backend_ = plugin->create();

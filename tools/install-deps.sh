@@ -3,7 +3,7 @@
 # asking apt-get only for what is missing. Runs apt-get through sudo when not root.
 set -eu
 packages="
-  g++ make cmake pkg-config
+  g++ make cmake pkg-config lld
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   librsvg2-bin imagemagick
   ffmpeg lame
