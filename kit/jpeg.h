@@ -8,7 +8,7 @@
 
 namespace kit {
 
-// Decodes `data` into an RGB image. On failure returns a null image and puts
+// Decodes `data` into an opaque RGB32 image. On failure returns a null image and puts
 // libjpeg's message into *error.
 QImage decodeJpeg(const QByteArray &data, QString *error);
 
