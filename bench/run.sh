@@ -160,8 +160,9 @@ sleep 1
 hall_idle=$(cpu_percent $game 10)
 row "CPU in the hall, idle, 10 s" "$hall_idle" "$bare_idle" "%" "bare Qt window, idle"
 track=$(ls "$build/music" | sort -f | head -n 1)
-"$xwatch" dblclick $((63 + 14 + 40)) $((276 + 24 + 6)) >/dev/null   # the first track
-sleep 1
+# The first track; a window mapped within 3 s is the error box of a failed play.
+track_state="playing"
+"$xwatch" -t 3 dblclick $((63 + 14 + 40)) $((276 + 24 + 6)) map 0 0 >/dev/null 2>&1 && track_state="failed: the error box came up"
 streams=$( [ -n "$pulse" ] && pactl list short sink-inputs 2>/dev/null | wc -l || echo "?")
 hall_track=$(cpu_percent $game 10)
 stop_game
@@ -173,7 +174,7 @@ if command -v gst-launch-1.0 >/dev/null; then
   sleep 1; floor_track=$(cpu_percent $gst 10); kill $gst; wait $gst 2>/dev/null || true
 fi
 row "CPU in the hall, a track playing, 10 s" "$hall_track" "$floor_track" "%" "gst-launch playing it"
-echo "  (the track: $track; streams at the sound server while it played: $streams)"
+echo "  (the track: $track, $track_state; streams at the sound server: $streams)"
 
 # ---- 5. in-process: the screens, the pictures, JPEG decoding (CPU time) ------
 screens=$("$bench/tarnvale_bench" screens "$pairs")
