@@ -141,7 +141,7 @@ row "click to repaint (name field)" "$(field repaint_ms <"$scratch/click" | medi
 row "key to repaint (name field)" "$(field repaint_ms <"$scratch/key" | median)" "$bare_key" ms "bare Qt window"
 
 # ---- 3. the clip's first frame after Play -------------------------------------
-"$xwatch" -t 20 click $(at 320 60) map 640 480 >/dev/null   # "Go!", then the intro screen
+"$xwatch" -t 20 click $(at 320 60) map 640 480 pause 500 >/dev/null   # "Go!", the intro screen, settled
 first=$("$xwatch" -t 10 click $(at 14 15) repaint 240 180 | field repaint_ms)
 # Escape first: it closes an error box if the clip failed, and does nothing otherwise.
 again=$(for _ in 1 2 3; do sleep 0.5; "$xwatch" -t 10 key Escape pause 200 click $(at 14 15) repaint 240 180; done | field repaint_ms | median)

@@ -27,10 +27,13 @@ done
 "$xwatch" click 512 204 map 640 480 >/dev/null || { echo "the intro screen never came up"; exit 1; }
 if loaded; then echo "Qt Multimedia is loaded before Play"; exit 1; fi
 
-"$xwatch" click 206 159 >/dev/null    # Play
-for _ in $(seq 200); do
-  loaded && break
-  sleep 0.1
+# Play, again if a press came before the screen took input (each press restarts the clip).
+for _ in 1 2 3 4 5; do
+  "$xwatch" click 206 159 >/dev/null
+  for _ in $(seq 40); do
+    loaded && break 2
+    sleep 0.1
+  done
 done
 loaded || { echo "Play did not load the media layer"; cat "$home/log"; exit 1; }
 grep -q 'plugins/qt_media\.so' "/proc/$game/maps" || { echo "the media layer is not the plugin"; exit 1; }
