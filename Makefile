@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: play test build deps clean package package-test
+.PHONY: play test build deps clean package package-test bench
 
 play: build
 	tools/play.sh
@@ -22,6 +22,10 @@ package-test: package
 build: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j $(JOBS)
+
+# The benchmarks beside their floors (docs/performance.md); not part of the tests.
+bench: build
+	bench/run.sh $(BUILD)
 
 deps:
 	tools/install-deps.sh

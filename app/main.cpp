@@ -5,7 +5,7 @@
 #include "kit/boxes.h"
 #include "kit/clock.h"
 #include "kit/fonts.h"
-#include "kit/qt_media.h"
+#include "kit/media_plugin.h"
 #include "kit/shell_copy.h"
 #include "kit/taskbar_entry.h"
 
@@ -15,6 +15,17 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+
+// The media layer's plugin is looked for beside the program, then where an
+// installed game keeps it.
+static QStringList mediaPluginFolders()
+{
+    QStringList folders;
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString &folder : QStringLiteral(TARNVALE_MEDIA_PLUGIN_DIRS).split(QLatin1Char(':')))
+        folders << program.absoluteFilePath(folder);
+    return folders;
+}
 
 static bool haveDisplay()
 {
@@ -58,7 +69,7 @@ int main(int argc, char **argv)
     kit::installAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
     kit::Application::install(std::make_unique<kit::RealClock>(), std::make_unique<kit::DialogBoxes>(),
-                              std::make_unique<kit::ShellCopy>(), std::make_unique<kit::QtMedia>());
+                              std::make_unique<kit::ShellCopy>(), std::make_unique<kit::PluginMedia>(QStringLiteral("qt_media.so"), mediaPluginFolders()));
     kit::installFontSubstitutes();
     kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
     const QString installed = QDir(kit::Application::fontsFolder()).filePath(QStringLiteral("UFICFont.TTF"));

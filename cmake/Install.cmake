@@ -43,6 +43,8 @@ add_custom_target(desktop_files ALL DEPENDS ${icon_pngs} ${changelog} ${manpage}
 
 install(PROGRAMS ${desktop_build}/tarnvale DESTINATION games)
 install(TARGETS tarnvale RUNTIME DESTINATION ${TARNVALE_LIBEXEC_DIR})
+# The media plugin, in the "plugins" folder the program looks in beside itself.
+install(TARGETS tarnvale_qt_media LIBRARY DESTINATION ${TARNVALE_LIBEXEC_DIR}/plugins)
 install(FILES ${desktop_sources}/${TARNVALE_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${desktop_sources}/${TARNVALE_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(FILES ${manpage} DESTINATION share/man/man6)

@@ -64,7 +64,13 @@ Decoded decodeInto(const unsigned char *data, unsigned long size, ErrorManager *
         jpeg_destroy_decompress(&info);
         return result;
     }
-    info.out_color_space = JCS_RGB;
+    // Straight into the layout of QImage::Format_RGB32, the screen's own:
+    // the pixmap made from it then shares its pixels instead of converting a copy.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    info.out_color_space = JCS_EXT_BGRX;
+#else
+    info.out_color_space = JCS_EXT_XRGB;
+#endif
     jpeg_start_decompress(&info);
     unsigned stride = 0;
     unsigned char *pixels = alloc(ctx, info.output_width, info.output_height, &stride);
@@ -88,7 +94,7 @@ Decoded decodeInto(const unsigned char *data, unsigned long size, ErrorManager *
 unsigned char *allocImage(void *ctx, unsigned w, unsigned h, unsigned *stride)
 {
     auto *image = static_cast<QImage *>(ctx);
-    *image = QImage(int(w), int(h), QImage::Format_RGB888);
+    *image = QImage(int(w), int(h), QImage::Format_RGB32);
     if (image->isNull())
         return nullptr;
     *stride = unsigned(image->bytesPerLine());

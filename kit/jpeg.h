@@ -15,7 +15,7 @@ namespace kit {
 inline constexpr int kMaxPictureWidth = 2 * 640;
 inline constexpr int kMaxPictureHeight = 2 * 480;
 
-// Decodes `data` into an RGB image. On failure returns a null image and puts
+// Decodes `data` into an opaque RGB32 image. On failure returns a null image and puts
 // libjpeg's message into *error.
 QImage decodeJpeg(const QByteArray &data, QString *error);
 

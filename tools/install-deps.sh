@@ -3,7 +3,7 @@
 # asking apt-get only for what is missing. Runs apt-get through sudo when not root.
 set -eu
 packages="
-  g++ make cmake pkg-config
+  g++ make cmake pkg-config lld
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
   librsvg2-bin imagemagick
   ffmpeg lame
@@ -14,6 +14,7 @@ packages="
   xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev lintian
   weston xwayland qt6-wayland
+  libx11-dev libxtst-dev libxdamage-dev libjpeg-turbo-progs
 "
 missing=""
 for p in $packages; do
