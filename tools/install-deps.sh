@@ -12,6 +12,7 @@ packages="
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-utils
+  clang libclang-rt-14-dev
 "
 missing=""
 for p in $packages; do
