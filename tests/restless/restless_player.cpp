@@ -290,13 +290,16 @@ private:
         for (kit::Form *form : Application::stack())
             play_.screens.insert(form->instanceName());
         if (Application::ended()) {
+            // The ending's notice may not be the last box: travel timers keep
+            // ticking under it, and their coin notices open on top of it.
             const QList<kit::BoxRecord> &history = Application::boxHistory();
-            const QString last = history.isEmpty() ? QString() : history.last().text;
-            for (const QString &ending : kEndings)
-                if (last == ending)
-                    play_.ending = ending;
+            for (const kit::BoxRecord &box : history)
+                for (const QString &ending : kEndings)
+                    if (box.text == ending)
+                        play_.ending = ending;
             if (play_.ending.isEmpty())
-                fail(QStringLiteral("the program ended, but not through one of its endings (last box: \"%1\")").arg(last));
+                fail(QStringLiteral("the program ended, but not through one of its endings (last box: \"%1\")")
+                         .arg(history.isEmpty() ? QString() : history.last().text));
             return;
         }
         static const std::pair<const char *, int> caps[] = {
