@@ -2,7 +2,7 @@
 BUILD := build
 JOBS := $(shell nproc)
 
-.PHONY: play test build deps clean package package-test bench
+.PHONY: play test build deps clean package package-test bench sanitize fuzz restless
 
 play: build
 	tools/play.sh
@@ -32,3 +32,19 @@ deps:
 
 clean:
 	rm -rf $(BUILD)
+
+# The harder checks, each a command of its own (docs/robustness.md).
+# The whole suite under AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer.
+sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize
+
+# Every fuzz target for FUZZ_SECONDS each.
+FUZZ_SECONDS := 60
+fuzz: build
+	tools/fuzz.sh $(FUZZ_SECONDS)
+
+# The restless player's long run: a million steps over a hundred seeds.
+restless: build
+	$(BUILD)/tarnvale-restless --seeds 1-100 --steps 12000 --require pust,barh,agen

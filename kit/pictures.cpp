@@ -17,15 +17,24 @@ QImage decodePicture(const QByteArray &data, QString *error)
     QBuffer buffer;
     buffer.setData(data);
     QImageReader reader(&buffer, "bmp");
-    // Refused on the header's word, as JPEG pictures are, before any pixel memory.
+    // Refused on the header's word, as JPEG pictures are, before any pixel
+    // memory. A top-down bitmap gives its height as a negative number.
     const QSize size = reader.size();
-    if (size.width() > kMaxPictureWidth || size.height() > kMaxPictureHeight) {
+    auto tooLarge = [](QSize s) {
+        return s.width() > kMaxPictureWidth || s.width() < -kMaxPictureWidth || s.height() > kMaxPictureHeight
+               || s.height() < -kMaxPictureHeight;
+    };
+    auto refuse = [&](QSize s) {
         if (error)
             *error = QStringLiteral("The picture is %1x%2, larger than %3x%4")
-                         .arg(size.width()).arg(size.height()).arg(kMaxPictureWidth).arg(kMaxPictureHeight);
-        return {};
-    }
+                         .arg(qAbs(qint64(s.width()))).arg(qAbs(qint64(s.height()))).arg(kMaxPictureWidth).arg(kMaxPictureHeight);
+        return QImage();
+    };
+    if (tooLarge(size))
+        return refuse(size);
     QImage image = reader.read();
+    if (tooLarge(image.size()))  // the header said less than the decoder made
+        return refuse(image.size());
     if (image.isNull() && error)
         *error = reader.errorString();
     return image;

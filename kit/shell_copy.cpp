@@ -48,7 +48,9 @@ bool ShellCopy::copyFile(QWidget *owner, const QString &source, const QString &d
     // Written beside the target and renamed over it: a failed copy never
     // leaves half a file, and the old one stays until the new one is whole.
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so a short write (a full disk, a size limit) shows at once:
+    // Qt reports a partly written block as success and would commit it.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         reportError(owner, QStringLiteral("Не удается скопировать «%1»: нет доступа к папке «%2».")
                                .arg(from.fileName(), QDir::toNativeSeparators(destFolder)));
         return false;
@@ -64,8 +66,10 @@ bool ShellCopy::copyFile(QWidget *owner, const QString &source, const QString &d
         }
         if (got == 0)
             break;
-        if (out.write(buffer, got) != got)
-            break;  // the commit below reports it
+        if (out.write(buffer, got) != got) {
+            out.cancelWriting();
+            break;
+        }
     }
     if (!out.commit()) {
         const bool full = QStorageInfo(destFolder).bytesAvailable() < in.size();

@@ -15,6 +15,7 @@ packages="
   desktop-file-utils appstream dpkg-dev lintian
   weston xwayland qt6-wayland
   libx11-dev libxtst-dev libxdamage-dev libjpeg-turbo-progs
+  clang libclang-rt-14-dev
 "
 missing=""
 for p in $packages; do

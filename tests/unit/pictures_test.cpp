@@ -156,3 +156,14 @@ TEST(Pictures, APictureWithoutTwiceSizeArtIsDrawnAsItIs)
     EXPECT_EQ(pixmap.size(), QSize(10, 10));
     EXPECT_EQ(pixmap.devicePixelRatio(), 1);
 }
+
+// Found by the fuzzer: a bitmap whose header gives a negative (top-down)
+// height of -196604 slipped past the cap and decoded to 4x196604.
+TEST(Pictures, ATopDownBitmapTallerThanTheCapIsRefused)
+{
+    const QByteArray bitmap = QByteArray::fromBase64(
+        "Qk2GAAAAAAAAAHblAAAoAAAABAAAAAQA/f8BAAQAAAAAABAAAAAAAAAABAAAAAQAAAAAAAAAABAQ/8AAEQgACAAIAwERAAIRAQMRAf/EAAABFmOR/8QAFQEBAAAA");
+    QString error;
+    EXPECT_TRUE(kit::decodePicture(bitmap, &error).isNull());
+    EXPECT_TRUE(error.contains(QStringLiteral("4x196604, larger than 1280x960"))) << error.toStdString();
+}

@@ -1,0 +1,371 @@
+#include "tests/restless/restless_player.h"
+
+#include "app/startup.h"
+#include "kit/application.h"
+#include "kit/boxes.h"
+#include "kit/clock.h"
+#include "kit/control.h"
+#include "kit/form.h"
+#include "kit/hints.h"
+#include "kit/recording_media.h"
+#include "kit/shell_copy.h"
+#include "state/game_state.h"
+#include "state/random_draw.h"
+#include "windows/inventory.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdio>
+#include <random>
+
+using kit::Application;
+
+namespace {
+
+// The two ways the game ends by itself: the agency's escape countdown and the bar bomb.
+const QString kEndings[] = {
+    QStringLiteral("Вам же сказали убегай,но вы не убежали(упрямый ишак:)) поэтому вас убили[начните сначала]!"),
+    QStringLiteral("Вы даже не узнали, как вас зовут, и не спасли эту местность!!!(можно плакать)"),
+};
+// What the media layer says when it cannot open or play a file.
+const QString kMediaErrors[] = {
+    QStringLiteral("Не задано имя файла"), QStringLiteral("Не удается найти указанный файл"),
+    QStringLiteral("Не удается прочитать файл"), QStringLiteral("The media device is not open"),
+};
+const QString kTypeable = QStringLiteral("abcxyzABC0129 -_!?.,абвгдеёжзийклмнопрстуфхцчшщъыьэюяАБВЖЯ\"'\\/");
+
+class Player;
+
+// Boxes that keep the player playing while they are open, as the real nested
+// loop keeps delivering input and ticks.
+class PlayerBoxes : public kit::Boxes {
+public:
+    explicit PlayerBoxes(Player *player) : player_(player) {}
+    void notice(const QString &text) override;
+    void error(const QString &text) override;
+
+private:
+    Player *player_;
+};
+
+class Player {
+public:
+    Player(quint32 seed, qint64 steps, kit::VirtualClock *clock, bool trace)
+        : random_(seed), maxSteps_(steps), clock_(clock), trace_(trace)
+    {
+        play_.seed = seed;
+    }
+
+    RestlessPlay &play() { return play_; }
+    void start() { StartGame(); }
+
+    // The player's loop: at the top, or inside a box until it is answered.
+    void playOn(bool insideBox)
+    {
+        if (insideBox)
+            clock_->finishAdvance();  // a box opened during a wait lets the wait run on
+        while (!over_ && !Application::ended()) {
+            if (play_.steps >= maxSteps_)
+                return stop();
+            const bool answered = step();
+            check();
+            if (answered && insideBox)
+                return;
+        }
+    }
+
+    void boxOpened(bool isError, const QString &text)
+    {
+        ++play_.boxes;
+        play_.deepestNesting = qMax(play_.deepestNesting, int(Application::openBoxes().size()));
+        if (isError) {
+            bool explained = false;
+            for (const QString &media : kMediaErrors)
+                explained |= text.startsWith(media);
+            if (explained && doubleClicking_)
+                ++play_.explainedErrors;
+            else
+                fail(QStringLiteral("an error box no step explains: %1").arg(text));
+        }
+        playOn(true);
+    }
+
+private:
+    int pick(int n) { return int(random_() % unsigned(n)); }
+
+    // One step; true when it answered the box in front.
+    bool step()
+    {
+        ++play_.steps;
+        const int action = pick(100);
+        QString what;
+        bool answered = false;
+        if (action < 40) {
+            what = pointer(false);
+        } else if (action < 46) {
+            what = pointer(true);
+        } else if (action < 62) {
+            what = moveTo(randomPoint());
+        } else if (action < 68) {
+            QString text;
+            const int length = 1 + pick(8);
+            for (int i = 0; i < length; ++i)
+                text += kTypeable.at(pick(int(kTypeable.size())));
+            what = QStringLiteral("type \"%1\"").arg(text);
+            if (!Application::modal())
+                if (QWidget *target = keyTarget())
+                    for (const QChar ch : text)  // keyClicks would send Cyrillic as Latin-1
+                        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+        } else if (action < 76) {
+            static const std::pair<Qt::Key, const char *> keys[] = {
+                {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Space, "Space"}};
+            const auto &[key, name] = keys[pick(3)];
+            what = QStringLiteral("key %1").arg(QLatin1String(name));
+            if (Application::modal())  // the box in front takes it: Enter and Escape press OK
+                answered = key != Qt::Key_Space;
+            else if (QWidget *target = keyTarget())
+                QTest::keyClick(target, key);
+        } else if (action < 84) {
+            what = QStringLiteral("ok");
+            answered = Application::modal();
+        } else if (action < 95) {
+            const int ms = pick(300);
+            what = QStringLiteral("wait %1").arg(ms);
+            clock_->advance(ms);
+        } else {
+            const int ms = 300 + pick(20000);
+            what = QStringLiteral("wait %1").arg(ms);
+            clock_->advance(ms);
+        }
+        remember(QStringLiteral("%1: %2%3").arg(play_.steps).arg(what, Application::modal() ? QStringLiteral(" (under a box)") : QString()));
+        return answered;
+    }
+
+    // A point anywhere on the desktop, on a visible screen, or within one of
+    // the visible controls of a visible screen (whatever lies on top of it
+    // there gets the input): small doors and dialogue lines get their share.
+    QPoint randomPoint()
+    {
+        const QList<kit::Form *> &stack = Application::stack();
+        const int where = pick(10);
+        if (!stack.isEmpty() && where < 4) {
+            kit::Form *form = stack.at(pick(int(stack.size())));
+            QList<QWidget *> visible;
+            for (kit::Control *control : form->controls())
+                if (QWidget *w = control->widget(); w && w->isVisible() && !w->size().isEmpty())
+                    visible << w;
+            if (!visible.isEmpty()) {
+                QWidget *w = visible.at(pick(int(visible.size())));
+                return w->mapToGlobal(QPoint(pick(w->width()), pick(w->height())));
+            }
+        }
+        if (!stack.isEmpty() && where < 6) {
+            const QRect area = stack.at(pick(int(stack.size())))->geometry();
+            return area.topLeft() + QPoint(pick(area.width()), pick(area.height()));
+        }
+        const QRect desk = QGuiApplication::primaryScreen()->geometry();
+        return desk.topLeft() + QPoint(pick(desk.width()), pick(desk.height()));
+    }
+
+    // The widget under a desktop point, as the window system would pick it:
+    // the front-most screen there, then Qt's own child lookup. The offscreen
+    // platform keeps no stacking order of its own, so there the screens' order
+    // comes from the program.
+    static QWidget *widgetAt(QPoint desktop)
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            return QApplication::widgetAt(desktop);
+        const QList<kit::Form *> &stack = Application::stack();
+        for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
+            kit::Form *form = *it;
+            if (!form->isVisible() || !form->geometry().contains(desktop))
+                continue;
+            QWidget *child = form->childAt(form->mapFromGlobal(desktop));
+            return child ? child : form;
+        }
+        return nullptr;
+    }
+
+    QString pointer(bool twice)
+    {
+        const QPoint at = randomPoint();
+        const QString what = QStringLiteral("%1 %2,%3").arg(twice ? "dblclick" : "click").arg(at.x()).arg(at.y());
+        QWidget *target = widgetAt(at);
+        if (!target)
+            return what + QStringLiteral(" (nothing there)");
+        doubleClicking_ = false;
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(at));
+        // The second press goes to whatever is there now.
+        if (twice && !over_ && !Application::ended()) {
+            QWidget *again = widgetAt(at);
+            if (again == target) {
+                doubleClicking_ = true;
+                QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(at));
+                if (!over_ && !Application::ended())
+                    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(at));
+                doubleClicking_ = false;
+            } else if (again) {
+                QTest::mouseClick(again, Qt::LeftButton, Qt::NoModifier, again->mapFromGlobal(at));
+            }
+        }
+        return what + QStringLiteral(" on ") + describe(target);
+    }
+
+    // QTest moves the cursor rather than sending a move to a widget, which the
+    // offscreen platform ignores; the event itself is what the widget gets.
+    QString moveTo(QPoint at)
+    {
+        const QString what = QStringLiteral("move %1,%2").arg(at.x()).arg(at.y());
+        QWidget *target = widgetAt(at);
+        if (!target)
+            return what + QStringLiteral(" (nothing there)");
+        const QPointF local = target->mapFromGlobal(QPointF(at));
+        QMouseEvent move(QEvent::MouseMove, local, QPointF(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        return what + QStringLiteral(" on ") + describe(target);
+    }
+
+    // Keys go where the window system sends them: the focus widget, else the
+    // front screen's active control, else the front screen.
+    static QWidget *keyTarget()
+    {
+        if (QWidget *focus = QApplication::focusWidget())
+            return focus;
+        if (Application::stack().isEmpty())
+            return nullptr;
+        kit::Form *front = Application::stack().last();
+        if (kit::Control *control = front->focusControl())
+            if (control->widget() && control->widget()->isVisible())
+                return control->widget();
+        return front;
+    }
+
+    static QString describe(QWidget *w)
+    {
+        QWidget *window = w->window();
+        return w == window ? window->objectName() : window->objectName() + QLatin1Char('.') + w->objectName();
+    }
+
+    void remember(const QString &action)
+    {
+        if (trace_)
+            std::printf("%s\n", qPrintable(action));
+        play_.lastActions << action;
+        if (play_.lastActions.size() > 12)
+            play_.lastActions.removeFirst();
+    }
+
+    void fail(const QString &why)
+    {
+        if (play_.failure.isEmpty())
+            play_.failure = why;
+        stop();
+    }
+
+    // Ends the play: the program ends, so every open box returns at once and
+    // every handler and timer after it does nothing.
+    void stop()
+    {
+        over_ = true;
+        Application::terminate();
+    }
+
+    static int32_t variable(const char *name)
+    {
+        for (int i = 0; i < GameVariableCount; ++i)
+            if (qstrcmp(GameVariables[i].name, name) == 0)
+                return *GameVariables[i].value;
+        qFatal("no game variable %s", name);
+    }
+
+    // The invariants, after every step.
+    void check()
+    {
+        if (over_)
+            return;
+        for (kit::Form *form : Application::stack())
+            play_.screens.insert(form->instanceName());
+        if (Application::ended()) {
+            // The ending's notice may not be the last box: travel timers keep
+            // ticking under it, and their coin notices open on top of it.
+            const QList<kit::BoxRecord> &history = Application::boxHistory();
+            for (const kit::BoxRecord &box : history)
+                for (const QString &ending : kEndings)
+                    if (box.text == ending)
+                        play_.ending = ending;
+            if (play_.ending.isEmpty())
+                fail(QStringLiteral("the program ended, but not through one of its endings (last box: \"%1\")")
+                         .arg(history.isEmpty() ? QString() : history.last().text));
+            return;
+        }
+        static const std::pair<const char *, int> caps[] = {
+            {"DickStage", 3}, {"DwarfStage", 3}, {"TanyaStage", 3}, {"JamesStage", 3}, {"MedkitCharges", 3},
+            {"BookDraw", 3}, {"JourneyStage", 2}, {"LibrarianMode", 2}, {"LoanTaken", 1}, {"HasMedkit", 1},
+            {"HasKey", 1}, {"HasKey2", 1}, {"HasBrooch", 1}, {"HasCard", 1}, {"HasWires", 1}, {"HasTape", 1},
+            {"TradedWithBill", 1}, {"BackRoomSeen", 1}, {"VicExposed", 1}, {"BombCountdown", 10000}};
+        for (const auto &[name, cap] : caps) {
+            const int32_t value = variable(name);
+            if (value < 0 || value > cap)
+                return fail(QStringLiteral("%1 is %2, outside 0 to %3").arg(QLatin1String(name)).arg(value).arg(cap));
+        }
+        for (kit::Form *form : Application::stack())
+            if (!form->Visible() || !form->isVisible())
+                return fail(QStringLiteral("%1 is in the stack of screens but not visible").arg(form->instanceName()));
+        if (Application::modal())
+            return;  // a handler waiting on a box may not have finished its writes
+        if (Health > 100)  // the medkit caps it after its "fully healed" notice
+            return fail(QStringLiteral("Health is %1, above 100").arg(Health));
+        if (inv->XPLabel2->Caption() != QString::number(Money))
+            return fail(QStringLiteral("the money label says %1, Money is %2").arg(inv->XPLabel2->Caption()).arg(Money));
+        if (inv->XPLabel4->Caption() != QString::number(Health))
+            return fail(QStringLiteral("the health label says %1, Health is %2").arg(inv->XPLabel4->Caption()).arg(Health));
+        // The inventory rewrites its slots when it comes to the front.
+        if (!Application::stack().isEmpty() && Application::stack().last() == inv) {
+            const std::pair<kit::SpeedButton *, int32_t> itemSlots[] = {
+                {inv->SpeedButton2, HasMedkit}, {inv->SpeedButton3, HasBrooch}, {inv->SpeedButton4, HasKey},
+                {inv->SpeedButton5, HasKey2},   {inv->SpeedButton6, HasCard},   {inv->SpeedButton8, HasWires}};
+            for (const auto &[slot, held] : itemSlots)
+                if (held == 1 && slot->Caption() == QLatin1String("X"))
+                    return fail(QStringLiteral("the inventory's %1 says X though its item is held").arg(slot->Name()));
+        }
+    }
+
+    RestlessPlay play_;
+    std::mt19937 random_;
+    qint64 maxSteps_;
+    kit::VirtualClock *clock_;
+    bool over_ = false;
+    bool doubleClicking_ = false;
+    bool trace_;
+};
+
+void PlayerBoxes::notice(const QString &text) { player_->boxOpened(false, text); }
+void PlayerBoxes::error(const QString &text) { player_->boxOpened(true, text); }
+
+}  // namespace
+
+RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace)
+{
+    // A fresh program: zeroed variables, the random draw from its start, new seams.
+    for (int i = 0; i < GameVariableCount; ++i)
+        *GameVariables[i].value = 0;
+    RandomSeed = 0;
+    QTemporaryDir fonts;
+    auto clock = std::make_unique<kit::VirtualClock>();
+    Player player(seed, steps, clock.get(), trace);
+    Application::install(std::move(clock), std::make_unique<PlayerBoxes>(&player),
+                         std::make_unique<kit::SilentShellCopy>(), std::make_unique<kit::RecordingMedia>());
+    Application::setFontsFolder(fonts.path());
+    player.start();
+    player.playOn(false);
+    RestlessPlay play = player.play();
+    kit::Hints::cancel();  // a hint pending on the old clock goes with it
+    while (!Application::forms().isEmpty())
+        delete Application::forms().first();
+    Application::install(nullptr, nullptr, nullptr, nullptr);
+    return play;
+}
