@@ -30,7 +30,7 @@ void XPButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool hot = underMouse() && isEnabled();
+    const bool hot = underMouse() && isEnabled() && screenTakesInput(this);
     const bool down = pressed_ && hot;
     QLinearGradient face(0, 0, 0, height());
     if (!isEnabled()) {
@@ -95,7 +95,7 @@ bool SpeedButton::applyProperty(const QString &key, const QJsonValue &value)
 void SpeedButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const bool hot = underMouse() && isEnabled();
+    const bool hot = underMouse() && isEnabled() && screenTakesInput(this);
     const bool down = pressed_ && hot;
     if (!flat_) {
         p.fillRect(rect(), buttonFace());

@@ -57,6 +57,9 @@ void Form::initialise()
         move(designPosition_);
     else
         move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
+    SetCaption(caption_);
+    if (focus_ && focus_->widget())
+        focus_->widget()->setFocus(Qt::OtherFocusReason);
     runFormEvent(onCreate_);
     if (initialVisible_)
         Show();
@@ -80,12 +83,19 @@ Control *Form::findControl(const QString &name, const char *kind) const
     return c;
 }
 
-Control *Form::controlAt(QPoint clientPoint) const
+void Form::SetCaption(const QString &caption)
 {
-    for (QWidget *w = childAt(clientPoint); w && w != this; w = w->parentWidget())
-        if (auto *c = dynamic_cast<Control *>(w))
-            return c;
-    return nullptr;
+    caption_ = caption;
+    setWindowTitle(caption.isEmpty() ? Application::title() : caption);
+}
+
+void Form::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    for (Control *c : controls_)
+        c->screenEnabledChanged();
 }
 
 void Form::Show() { bringUp(true); }
@@ -154,6 +164,15 @@ void Form::activate()
     runFormEvent(onActivate_);
 }
 
+void Form::pressed()
+{
+    if (!shown_ || Application::ended())
+        return;
+    Application::bringToFront(this);
+    raiseWindow(this);
+    activate();
+}
+
 void Form::shutDown()
 {
     for (Control *c : controls_)
@@ -210,7 +229,7 @@ void Form::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     if (!Application::modal() && enabled_)
-        activate();
+        pressed();
 }
 
 }  // namespace kit

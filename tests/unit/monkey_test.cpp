@@ -4,7 +4,7 @@
 // screen in front while it runs.
 #include "game_fixture.h"
 
-#include "kit/control.h"
+#include "kit/desktop_input.h"
 
 #include <QDir>
 #include <random>
@@ -32,15 +32,12 @@ TEST_P(MonkeyTest, RandomPlayNeverBreaksTheGame)
     for (int step = 0; step < 4000 && !kit::Application::ended(); ++step) {
         ASSERT_FALSE(kit::Application::stack().isEmpty()) << "no screen in front at step " << step;
         kit::Form *front = kit::Application::stack().last();
-        const QPoint at(pick(front->width()), pick(front->height()));
-        kit::Control *control = front->controlAt(at);
+        const QPoint at = front->geometry().topLeft() + QPoint(pick(front->width()), pick(front->height()));
         const int action = pick(10);
         if (action < 7) {
-            if (front->Enabled() && control && control->Enabled())
-                control->mouseClick(control->widget()->mapFrom(front, at));
+            kit::DesktopInput::click(at);
         } else if (action < 9) {
-            if (front->Enabled() && control && control->Enabled())
-                control->mouseMove(control->widget()->mapFrom(front, at));
+            kit::DesktopInput::move(at);
         } else {
             clock->advance(pick(4000));
         }
