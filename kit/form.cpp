@@ -6,6 +6,7 @@
 #include "kit/hints.h"
 #include "kit/layout.h"
 #include "kit/style.h"
+#include "kit/window_hints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -52,6 +53,9 @@ void Form::initialise()
     Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
     flags |= framed_ ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint;
     setWindowFlags(flags);
+    WindowHints::keepOutOfWindowLists(this);
+    if (framed_)
+        WindowHints::captionOnly(this);
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     if (designPosition_.x() >= 0)
         move(designPosition_);
@@ -82,6 +86,8 @@ Control *Form::findControl(const QString &name, const char *kind) const
         throw Error(QStringLiteral("Screen %1 has no %2 named %3 in its layout").arg(instanceName_, QLatin1String(kind), name));
     return c;
 }
+
+bool creationEnded() { return Application::ended(); }
 
 void Form::SetCaption(const QString &caption)
 {
@@ -114,6 +120,9 @@ void Form::bringUp(bool toFront)
         return;
     if (shown_) {
         if (toFront) {
+            // The window system may have minimised it behind the game's back.
+            if (windowState() & Qt::WindowMinimized)
+                setWindowState(windowState() & ~Qt::WindowMinimized);
             Application::bringToFront(this);
             raiseWindow(this);
             activate();

@@ -107,9 +107,14 @@ void Form::bind(T *&member, const char *name)
 
 // Creates the screen as the game does: the instance variable is set before the
 // create handler runs, so handlers may already refer to it by name.
+// A program ended during start-up (closed at the font notice) creates no more.
+bool creationEnded();
+
 template <class T>
 void Create(T *&instance)
 {
+    if (creationEnded())
+        return;
     instance = new T;
     instance->initialise();
 }

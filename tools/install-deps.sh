@@ -11,7 +11,8 @@ packages="
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool x11-utils
+  libxcb1-dev libxtst-dev
+  xvfb xauth xdotool x11-utils openbox
 "
 missing=""
 for p in $packages; do

@@ -115,7 +115,8 @@ void ScenarioRunner::step(const QString &rawLine)
         kit::Form *form = Application::form(rest.trimmed());
         if (!form)
             malformed(QStringLiteral("unknown screen \"%1\"").arg(rest.trimmed()));
-        if (!Application::modal())
+        // The main screen's close comes from the task-bar entry, which no box holds back.
+        if (!Application::modal() || form->isMainForm())
             Application::runHandler([&] { form->Close(); });
         return;
     }
