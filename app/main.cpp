@@ -76,6 +76,9 @@ int main(int argc, char **argv)
     if (QFileInfo::exists(installed))
         kit::useInstalledFont(installed);
 
+    // The task-bar entry comes up with the title, before the first notice.
+    kit::TaskbarEntry entry;
+    kit::Application::setTaskbarEntry(&entry);
     try {
         StartGame();
     } catch (const kit::Error &e) {
@@ -84,8 +87,6 @@ int main(int argc, char **argv)
     }
     if (kit::Application::ended())
         return 0;
-    kit::TaskbarEntry entry;
-    entry.showMinimized();
     const int code = qapp.exec();
     kit::Application::install(nullptr, nullptr, nullptr, nullptr);  // the media goes before the application
     return code;

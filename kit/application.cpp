@@ -7,12 +7,15 @@
 #include "kit/shell_copy.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 
 namespace kit {
 
 namespace {
 struct State {
     QString title;
+    QPointer<QWidget> taskbarEntry;
     QString fontsFolder;
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Boxes> boxes;
@@ -33,7 +36,16 @@ State &state()
 }  // namespace
 
 QString Application::title() { return state().title; }
-void Application::setTitle(const QString &title) { state().title = title; }
+void Application::setTitle(const QString &title)
+{
+    state().title = title;
+    if (QWidget *entry = state().taskbarEntry) {
+        entry->setWindowTitle(title);
+        entry->showMinimized();
+    }
+}
+
+void Application::setTaskbarEntry(QWidget *entry) { state().taskbarEntry = entry; }
 
 Clock &Application::clock() { return *state().clock; }
 Boxes &Application::boxes() { return *state().boxes; }

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace kit {
 
 class Boxes;
@@ -23,7 +25,9 @@ struct BoxRecord {
 class Application {
 public:
     static QString title();
+    // Setting the title also brings up the task-bar entry, when there is one.
     static void setTitle(const QString &title);
+    static void setTaskbarEntry(QWidget *entry);
 
     // Seams. The real program installs Qt-backed ones; tests install fakes.
     static Clock &clock();

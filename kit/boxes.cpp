@@ -1,6 +1,7 @@
 #include "kit/boxes.h"
 
 #include "kit/application.h"
+#include "kit/window_hints.h"
 
 #include <QDialog>
 #include <QFontMetrics>
@@ -59,6 +60,8 @@ static void runBox(const QString &text, bool withErrorIcon)
     column->addSpacing(10);
     column->addWidget(ok, 0, Qt::AlignHCenter);
 
+    WindowHints::dialogFrame(&box);  // no minimise or maximise: the box stays until OK
+    WindowHints::keepOutOfWindowLists(&box);
     box.adjustSize();
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     box.move(desk.x() + (desk.width() - box.width()) / 2, desk.y() + (desk.height() - box.height()) / 2);

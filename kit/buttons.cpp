@@ -26,7 +26,7 @@ bool XPButton::applyProperty(const QString &key, const QJsonValue &value)
 void XPButton::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const bool hot = underMouse() && isEnabled();
+    const bool hot = underMouse() && isEnabled() && screenTakesInput(this);
     const bool down = pressed_ && hot;
     const QColor ink = textColor(this);
     drawMetalFace(p, rect(), ink, down, isEnabled());
@@ -79,7 +79,7 @@ void SpeedButton::paintEvent(QPaintEvent *)
         glyphPixmap_ = pictureForScreen(glyph_, glyphRatio_, true);
     }
     QPainter p(this);
-    const bool hot = underMouse() && isEnabled();
+    const bool hot = underMouse() && isEnabled() && screenTakesInput(this);
     const bool down = pressed_ && hot;
     if (!flat_) {
         drawMetalFace(p, rect(), textColor(this), down, isEnabled());

@@ -53,19 +53,30 @@ void Control::SetEnabled(bool enabled)
 void Control::SetCursor(int cursor)
 {
     handCursor_ = cursor == Form::kHandCursor;
-    if (QWidget *w = widget()) {
-        if (handCursor_)
-            w->setCursor(Qt::PointingHandCursor);
-        else
-            w->unsetCursor();
-    }
+    applyCursor();
+}
+
+void Control::applyCursor()
+{
+    QWidget *w = widget();
+    if (!w)
+        return;
+    if (handCursor_ && (!form_ || form_->Enabled()))
+        w->setCursor(Qt::PointingHandCursor);
+    else
+        w->unsetCursor();
+}
+
+void Control::screenEnabledChanged()
+{
+    applyCursor();
+    if (QWidget *w = widget())
+        w->update();
 }
 
 void Control::mouseClick(QPoint)
 {
     Hints::cancel();
-    if (form_)
-        form_->activate();
     fire("Click");
 }
 

@@ -39,16 +39,15 @@ public:
     bool handCursor() const { return handCursor_; }
     void SetCursor(int cursor);
 
-    // Input, from Qt's events in play and from the scenario runner in tests.
-    virtual void mouseClick(QPoint local);
-    virtual void mouseDoubleClick(QPoint local);
-    virtual void mouseMove(QPoint local);
     virtual void keyPress(int key, const QString &text);
-    // Whether the runner's `type` should deliver keys to this control.
     virtual bool takesFocus() const { return false; }
     // For lists: scrolls the entry with this text into view and gives the
     // point a player would click to reach it. False when there is none.
     virtual bool aimAtEntry(const QString &, QPoint *) { return false; }
+
+    // The screen was enabled or disabled: the hand cursor and the hover look
+    // follow whether it takes input.
+    void screenEnabledChanged();
 
     // Loading and dumping.
     virtual bool applyProperty(const QString &key, const QJsonValue &value);
@@ -56,6 +55,12 @@ public:
     bool wireEvent(const QString &key, const QString &handler);
 
 protected:
+    // Input, reached only through Qt's mouse events (see WidgetControl).
+    virtual void mouseClick(QPoint local);
+    virtual void mouseDoubleClick(QPoint local);
+    virtual void mouseMove(QPoint local);
+    void applyCursor();
+
     // Runs the handler wired to this event, if any.
     void fire(const char *event);
     QString handlerFor(const char *event) const { return events_.value(QLatin1String(event)); }

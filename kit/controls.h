@@ -165,20 +165,24 @@ public:
     explicit Edit(QWidget *parent);
     QString kind() const override { return staticKind(); }
     QString Text() const { return text(); }
-    void SetText(const QString &text) { setText(text); }
-    void mouseClick(QPoint local) override;
-    void keyPress(int key, const QString &text) override;
+    // The program may set a text longer than the typing limit.
+    void SetText(const QString &text);
     bool takesFocus() const override { return true; }
     bool applyProperty(const QString &key, const QJsonValue &value) override;
     void dump(QJsonObject &out) const override;
 
 protected:
+    void mouseClick(QPoint local) override;
     QStringList eventNames() const override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    // The limit holds for typing only: the program may set a longer text.
+    friend class TypingLimit;
+    // The limit holds for whatever the player puts in (keys, paste, the
+    // middle button, a drop, an input method); the program may set more.
     int typingLimit_ = 0;
+    bool programSetting_ = false;
+    QString lastText_;  // the text before the edit being checked
 };
 
 class ProgressBar : public WidgetControl<QWidget> {
@@ -236,12 +240,12 @@ public:
     QStringList Items() const;
     int ItemIndex() const { return currentRow(); }
 
-    void mouseClick(QPoint local) override;
     bool aimAtEntry(const QString &text, QPoint *local) override;
     bool applyProperty(const QString &key, const QJsonValue &value) override;
     void dump(QJsonObject &out) const override;
 
 protected:
+    void mouseClick(QPoint local) override;
     QStringList eventNames() const override;
     // Taking the focus leaves the selection alone: nothing is picked until clicked.
     void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
@@ -303,11 +307,11 @@ public:
     void SetCaption(const QString &caption) { caption_ = caption; update(); }
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
-    void mouseClick(QPoint local) override;
     bool applyProperty(const QString &key, const QJsonValue &value) override;
     void dump(QJsonObject &out) const override;
 
 protected:
+    void mouseClick(QPoint local) override;
     void paintEvent(QPaintEvent *) override;
     QStringList eventNames() const override { return {QStringLiteral("Click"), QStringLiteral("MouseMove")}; }
 

@@ -6,6 +6,7 @@
 #include "kit/hints.h"
 #include "kit/layout.h"
 #include "kit/style.h"
+#include "kit/window_hints.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -57,11 +58,17 @@ void Form::initialise()
     Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
     flags |= framed_ ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint;
     setWindowFlags(flags);
+    WindowHints::keepOutOfWindowLists(this);
+    if (framed_)
+        WindowHints::captionOnly(this);
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     if (designPosition_.x() >= 0)
         move(designPosition_);
     else
         move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
+    SetCaption(caption_);
+    if (focus_ && focus_->widget())
+        focus_->widget()->setFocus(Qt::OtherFocusReason);
     runFormEvent(onCreate_);
     if (initialVisible_)
         Show();
@@ -85,12 +92,21 @@ Control *Form::findControl(const QString &name, const char *kind) const
     return c;
 }
 
-Control *Form::controlAt(QPoint clientPoint) const
+bool creationEnded() { return Application::ended(); }
+
+void Form::SetCaption(const QString &caption)
 {
-    for (QWidget *w = childAt(clientPoint); w && w != this; w = w->parentWidget())
-        if (auto *c = dynamic_cast<Control *>(w))
-            return c;
-    return nullptr;
+    caption_ = caption;
+    setWindowTitle(caption.isEmpty() ? Application::title() : caption);
+}
+
+void Form::SetEnabled(bool enabled)
+{
+    if (enabled_ == enabled)
+        return;
+    enabled_ = enabled;
+    for (Control *c : controls_)
+        c->screenEnabledChanged();
 }
 
 void Form::Show() { bringUp(true); }
@@ -109,6 +125,9 @@ void Form::bringUp(bool toFront)
         return;
     if (shown_) {
         if (toFront) {
+            // The window system may have minimised it behind the game's back.
+            if (windowState() & Qt::WindowMinimized)
+                setWindowState(windowState() & ~Qt::WindowMinimized);
             Application::bringToFront(this);
             raiseWindow(this);
             activate();
@@ -157,6 +176,15 @@ void Form::activate()
     if (!offscreen())
         activateWindow();
     runFormEvent(onActivate_);
+}
+
+void Form::pressed()
+{
+    if (!shown_ || Application::ended())
+        return;
+    Application::bringToFront(this);
+    raiseWindow(this);
+    activate();
 }
 
 void Form::shutDown()
@@ -215,7 +243,7 @@ void Form::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
     if (!Application::modal() && enabled_)
-        activate();
+        pressed();
 }
 
 }  // namespace kit

@@ -30,11 +30,14 @@ public:
     void Close();
     bool Visible() const { return shown_; }
 
-    // A disabled screen ignores the mouse and keys; its controls keep their look.
+    // A disabled screen ignores the mouse and keys; its controls keep their
+    // look but show no hover frame and no hand cursor meanwhile.
     bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
-    QString Caption() const { return windowTitle(); }
-    void SetCaption(const QString &caption) { setWindowTitle(caption); }
+    void SetEnabled(bool enabled);
+    // The screen's own caption; window lists show the program's title for a
+    // screen without one.
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString &caption);
     QColor Color() const;
 
     // The window's position on the desktop: its client area's top-left.
@@ -42,8 +45,6 @@ public:
 
     const QList<Control *> &controls() const { return controls_; }
     Control *control(const QString &name) const;
-    // The topmost visible control under a client point, or null for the form itself.
-    Control *controlAt(QPoint clientPoint) const;
 
     // Runs the named handler of this screen through the error box.
     void invoke(const QString &handler, Control *sender);
@@ -57,11 +58,11 @@ public:
     void shutDown();
 
     bool isMainForm() const { return mainForm_; }
-    // The control that takes typed keys (the screen's active control).
-    Control *focusControl() const { return focus_; }
-    void setFocusControl(Control *control) { focus_ = control; }
     // Activation: the screen becomes the active window (shown, or clicked).
     void activate();
+    // A press of the mouse on the screen: as on the desktop, it comes to the
+    // front and becomes the active window.
+    void pressed();
 
     static constexpr int kHandCursor = -21;
 
@@ -86,7 +87,8 @@ private:
     QString instanceName_;
     QList<Control *> controls_;
     Control *sender_ = nullptr;
-    Control *focus_ = nullptr;
+    Control *focus_ = nullptr;  // the layout's active control
+    QString caption_;
     bool shown_ = false;
     bool enabled_ = true;
     bool mainForm_ = false;
@@ -105,9 +107,14 @@ void Form::bind(T *&member, const char *name)
 
 // Creates the screen as the game does: the instance variable is set before the
 // create handler runs, so handlers may already refer to it by name.
+// A program ended during start-up (closed at the font notice) creates no more.
+bool creationEnded();
+
 template <class T>
 void Create(T *&instance)
 {
+    if (creationEnded())
+        return;
     instance = new T;
     instance->initialise();
 }

@@ -106,7 +106,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
     form->initialVisible_ = layout.value(QStringLiteral("visible")).toBool(false);
     form->mainForm_ = layout.value(QStringLiteral("main")).toBool(false);
     form->framed_ = layout.value(QStringLiteral("frame")).toString() == QLatin1String("dialog");
-    form->setWindowTitle(layout.value(QStringLiteral("caption")).toString());
+    form->caption_ = layout.value(QStringLiteral("caption")).toString();
     const QJsonArray position = layout.value(QStringLiteral("position")).toArray();
     if (position.size() == 2)
         form->designPosition_ = QPoint(number(QStringLiteral("position"), position[0], 0, kLayoutCoordinateLimit),

@@ -4,6 +4,11 @@
 #include "kit/form.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
+#include <xcb/xcb.h>
 
 namespace kit {
 
@@ -14,19 +19,63 @@ TaskbarEntry::TaskbarEntry() : QWidget(nullptr, Qt::Window)
     // Kept minimised and out of sight: only its task-bar button shows.
     setGeometry(-32000, -32000, 1, 1);
     setWindowOpacity(0);
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
-void TaskbarEntry::closeEvent(QCloseEvent *event)
+TaskbarEntry::~TaskbarEntry() { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+void TaskbarEntry::closeProgram()
 {
-    event->ignore();
-    if (Application::modal())
-        return;
     for (Form *form : Application::forms())
         if (form->isMainForm()) {
             form->Close();
             return;
         }
     Application::terminate();
+}
+
+void TaskbarEntry::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    closeProgram();
+}
+
+void TaskbarEntry::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || isMinimized() || !isVisible())
+        return;
+    // Restored from the task bar or the switcher: the game comes forward instead.
+    QTimer::singleShot(0, this, [this] {
+        showMinimized();
+        if (!Application::stack().isEmpty())
+            Application::stack().last()->Show();
+    });
+}
+
+bool TaskbarEntry::nativeEventFilter(const QByteArray &type, void *message, qintptr *)
+{
+    if (type != "xcb_generic_event_t" || !testAttribute(Qt::WA_WState_Created))
+        return false;
+    auto *event = static_cast<xcb_generic_event_t *>(message);
+    if ((event->response_type & 0x7f) != XCB_CLIENT_MESSAGE)
+        return false;
+    auto *client = reinterpret_cast<xcb_client_message_event_t *>(event);
+    if (client->window != xcb_window_t(winId()) || client->format != 32)
+        return false;
+    static xcb_atom_t deleteWindow = XCB_ATOM_NONE;
+    if (deleteWindow == XCB_ATOM_NONE) {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        const char name[] = "WM_DELETE_WINDOW";
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
+            x11->connection(), xcb_intern_atom(x11->connection(), 1, sizeof name - 1, name), nullptr);
+        deleteWindow = reply ? reply->atom : XCB_ATOM_NONE;
+        free(reply);
+    }
+    if (client->data.data32[0] != deleteWindow)
+        return false;
+    closeProgram();
+    return true;
 }
 
 }  // namespace kit

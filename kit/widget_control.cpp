@@ -13,6 +13,8 @@ namespace kit {
 // ---- mouse plumbing -------------------------------------------------------
 
 // Input reaches a control only while its screen takes input and no box is open.
+// Every click, move and key of a player, of the scenario runner and of the
+// tests comes this way, as Qt events to the widget under the point.
 bool screenTakesInput(const Control *control)
 {
     return !Application::modal() && (!control->owner() || control->owner()->Enabled());
@@ -24,6 +26,8 @@ void WidgetControl<W>::mousePressEvent(QMouseEvent *e)
     e->accept();
     if (!screenTakesInput(this))
         return;
+    if (owner())
+        owner()->pressed();
     W::mousePressEvent(e);
     e->accept();
     if (e->button() == Qt::LeftButton) {
@@ -56,8 +60,10 @@ void WidgetControl<W>::mouseDoubleClickEvent(QMouseEvent *e)
         return;
     W::mouseDoubleClickEvent(e);
     e->accept();
-    if (e->button() == Qt::LeftButton)
-        mouseDoubleClick(e->position().toPoint());
+    if (e->button() != Qt::LeftButton)
+        return;
+    pressed_ = false;  // the second press makes the double-click, not another click
+    mouseDoubleClick(e->position().toPoint());
 }
 
 template <class W>

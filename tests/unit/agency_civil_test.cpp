@@ -1,7 +1,7 @@
 // The agency (yard, office, sages' hall) and Civil (square, shop). The map
 // buttons that lead there are revealed by dialogues, so the screens are shown
-// directly and then played with the mouse: every click below is hit-tested at
-// a point of the screen, so it also checks what lies on top there.
+// directly and then played with the mouse: every click below lands on a
+// point of the desktop, so it also checks what lies on top there.
 #include "game_fixture.h"
 #include "app/title_screen.h"
 #include "dialogues/guard_dialogue.h"
@@ -49,14 +49,6 @@ QStringList stackNames()
 
 QString frontScreen() { return stackNames().isEmpty() ? QString() : stackNames().last(); }
 
-// The point a player aims at: the middle of the control's part on its screen.
-QPoint aimAt(kit::Control *control)
-{
-    QRect r(control->Left(), control->Top(), control->widget()->width(), control->widget()->height());
-    r = r.intersected(QRect(0, 0, control->owner()->width(), control->owner()->height()));
-    return r.center();
-}
-
 }  // namespace
 
 class AgencyCivilTest : public GameTest {
@@ -66,19 +58,6 @@ protected:
         GameTest::SetUp();
         Form1->Hide();  // the title screen is the only one up at start
     }
-    // A click where the player would click: whatever lies on top there takes it.
-    void click(kit::Control *control)
-    {
-        kit::Form *screen = control->owner();
-        ASSERT_TRUE(screen->Visible()) << screen->instanceName().toStdString();
-        const QPoint at = aimAt(control);
-        kit::Control *hit = screen->controlAt(at);
-        ASSERT_EQ(hit, control) << "at " << at.x() << "," << at.y() << " of " << screen->instanceName().toStdString()
-                                << " lies " << (hit ? hit->Name().toStdString() : "nothing");
-        hit->mouseClick(at - QPoint(control->Left(), control->Top()));
-    }
-    void move(kit::Control *control) { control->mouseMove(aimAt(control) - QPoint(control->Left(), control->Top())); }
-
     // Into the yard as the map brings the player there.
     void arriveAtTheAgency()
     {
@@ -357,7 +336,7 @@ TEST_F(AgencyCivilTest, TheHallsThingsAndTheSleeper)
     EXPECT_EQ(allVariables(), before);
     EXPECT_EQ(frontScreen(), QStringLiteral("muin"));
     // the third figure from the left has nothing to say: the background takes the click
-    EXPECT_EQ(muin->controlAt({290, 260}), muin->Image1);
+    EXPECT_EQ(lyingAt(muin->geometry().topLeft() + QPoint(290, 260)), muin->Image1);
 }
 
 // ---- Civil ------------------------------------------------------------------
@@ -469,6 +448,7 @@ TEST_F(AgencyCivilTest, HoverHintsComeFromTheFirstMoveAndOnlyWhereThePlaceHasThe
     for (const Hint &h : hints) {
         const std::string where = (h.control->owner()->instanceName() + QLatin1Char('.') + h.control->Name()).toStdString();
         EXPECT_FALSE(h.control->ShowHint()) << where << ": off until the first move";
+        h.control->owner()->Show();
         move(h.control);
         EXPECT_EQ(h.control->ShowHint(), *h.text != 0) << where;
         EXPECT_EQ(h.control->Hint(), QString::fromUtf8(h.text)) << where;

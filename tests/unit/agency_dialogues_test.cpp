@@ -617,7 +617,7 @@ TEST_F(AgencyDialoguesTest, EveryScreenShowsItsPortraitFooterAndLinesWithinTheir
     muin->Show();
     muin->Image5Click();
     Form27->Label4Click();
-    Form27->RadioButton3->mouseClick(QPoint(1, 1));
+    click(Form27->RadioButton3);
 
     struct Screen {
         DialogueScreen *form;

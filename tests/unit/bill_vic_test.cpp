@@ -66,6 +66,7 @@ TEST_F(BillVicTest, BillsOpeningGreetsAndAddressesThePlayerByName)
     // the name is read at each opening; an answer's line gives way to the greeting
     click(Form12->Label1);
     Form1->Edit1->SetText(QStringLiteral("Оля"));
+    Form12->Hide();  // the dialogue lies over Bill: gone, he can be clicked again
     click(barh->Image2);
     EXPECT_EQ(Form12->Label1->Caption(), BillLines::AskWorkLead + QStringLiteral("Оля") + BillLines::AskWorkTail);
     EXPECT_EQ(Form12->Label3->Caption(), BillLines::Greeting);

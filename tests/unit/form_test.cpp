@@ -1,3 +1,4 @@
+#include "kit/desktop_input.h"
 #include "kit/hints.h"
 #include "kit_fixture.h"
 #include "test_forms.h"
@@ -22,6 +23,8 @@ protected:
         delete form;
         delete other;
     }
+    // A point of a screen's client area, on the desktop.
+    static QPoint at(kit::Form *screen, QPoint client) { return screen->geometry().topLeft() + client; }
     TTestForm *form = nullptr;
     TOtherForm *other = nullptr;
 };
@@ -65,10 +68,10 @@ TEST_F(FormTest, TheScreenShownLastIsInFront)
 TEST_F(FormTest, AnErrorInAHandlerSkipsTheRestAndTheProgramCarriesOn)
 {
     form->Show();
-    form->Label1->mouseClick({1, 1});
+    kit::DesktopInput::click(at(form, {12, 12}));
     EXPECT_EQ(form->log.last(), "label click, before the error");
     EXPECT_EQ(boxes->shown, QStringList{"error: Something went wrong"});
-    form->Image1->mouseClick({100, 90});
+    kit::DesktopInput::click(at(form, {100, 90}));
     EXPECT_EQ(form->log.last(), "image click");
     EXPECT_FALSE(kit::Application::ended());
 }
@@ -76,10 +79,43 @@ TEST_F(FormTest, AnErrorInAHandlerSkipsTheRestAndTheProgramCarriesOn)
 TEST_F(FormTest, ClickGoesToTheTopmostVisibleControl)
 {
     form->Show();
-    EXPECT_EQ(form->controlAt({12, 12}), form->Label1);
-    EXPECT_EQ(form->controlAt({150, 80}), form->Image1);
+    EXPECT_EQ(kit::DesktopInput::controlAt(form, {12, 12}), form->Label1);
+    EXPECT_EQ(kit::DesktopInput::controlAt(form, {150, 80}), form->Image1);
     form->Label1->SetVisible(false);
-    EXPECT_EQ(form->controlAt({12, 12}), form->Image1);  // a hidden control lets it through
+    EXPECT_EQ(kit::DesktopInput::controlAt(form, {12, 12}), form->Image1);  // a hidden control lets it through
+    kit::DesktopInput::click(at(form, {12, 12}));
+    EXPECT_EQ(form->log.last(), "image click");
+}
+
+TEST_F(FormTest, AClickOnAScreenBehindBringsItToTheFront)
+{
+    form->Show();
+    other->Show();  // lies over the middle of the wider screen
+    kit::DesktopInput::click(at(form, {100, 50}));  // on the screen in front
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{form, other}));
+    EXPECT_EQ(form->log.count("image click"), 0);
+    kit::DesktopInput::click(at(form, {20, 50}));  // on the strip still showing behind it
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{other, form}));
+    EXPECT_EQ(form->log.count("image click"), 1);
+    form->SetEnabled(false);  // a disabled screen stays where it is
+    other->Show();
+    kit::DesktopInput::click(at(form, {20, 50}));
+    EXPECT_EQ(kit::Application::stack(), (QList<kit::Form *>{form, other}));
+}
+
+TEST_F(FormTest, NothingReachesADisabledScreenOrAScreenUnderABox)
+{
+    form->Show();
+    form->SetEnabled(false);
+    kit::DesktopInput::click(at(form, {100, 90}));
+    EXPECT_EQ(form->log.count("image click"), 0);
+    form->SetEnabled(true);
+    boxes->onOpen = [&] { kit::DesktopInput::click(at(form, {100, 90})); };
+    kit::Application::notice(QStringLiteral("Wait"));
+    EXPECT_EQ(form->log.count("image click"), 0);
+    boxes->onOpen = nullptr;
+    kit::DesktopInput::click(at(form, {100, 90}));
+    EXPECT_EQ(form->log.count("image click"), 1);
 }
 
 TEST_F(FormTest, TimerTicksEveryIntervalAndATickMayChangeItsOwnInterval)

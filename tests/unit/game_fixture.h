@@ -4,6 +4,7 @@
 #pragma once
 #include "app/startup.h"
 #include "kit/control.h"
+#include "kit/desktop_input.h"
 #include "kit/form.h"
 #include "kit_fixture.h"
 #include "state/game_state.h"
@@ -28,8 +29,40 @@ protected:
         while (!kit::Application::forms().isEmpty())
             delete kit::Application::forms().first();
     }
-    // A player's click on a control, through whatever handler its layout wires.
-    static void click(kit::Control *control) { control->mouseClick(QPoint(1, 1)); }
+    // A player's click at the middle of a control, delivered as the desktop
+    // delivers it: whatever lies on top there takes it, through the kit's gate.
+    static void click(kit::Control *control)
+    {
+        const QPoint at = aimAt(control);
+        EXPECT_EQ(describe(lyingAt(at)), describe(control)) << "at " << at.x() << "," << at.y();
+        kit::DesktopInput::click(at);
+    }
+    static void move(kit::Control *control) { kit::DesktopInput::move(aimAt(control)); }
+    // Where a player points to reach a control: its middle, or where something
+    // lies over the middle (a background under people), a point of it that shows.
+    static QPoint aimAt(kit::Control *control)
+    {
+        const QPoint middle = kit::DesktopInput::aimAt(control);
+        if (lyingAt(middle) == control)
+            return middle;
+        const QWidget *w = control->widget();
+        const QPoint corner = w->mapToGlobal(QPoint(0, 0));
+        for (int y = 0; y < w->height(); y += 4)
+            for (int x = 0; x < w->width(); x += 4)
+                if (lyingAt(corner + QPoint(x, y)) == control)
+                    return corner + QPoint(x, y);
+        return middle;
+    }
+    // The control under a desktop point, or null.
+    static kit::Control *lyingAt(QPoint desktop)
+    {
+        kit::Form *screen = kit::DesktopInput::screenAt(desktop);
+        return screen ? kit::DesktopInput::controlAt(screen, desktop - screen->geometry().topLeft()) : nullptr;
+    }
+    static std::string describe(const kit::Control *c)
+    {
+        return c ? (c->owner()->instanceName() + QLatin1Char('.') + c->Name()).toStdString() : std::string("nothing");
+    }
     static kit::Form *front() { return kit::Application::stack().last(); }
 
     QTemporaryDir fonts;

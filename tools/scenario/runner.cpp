@@ -3,8 +3,8 @@
 #include "kit/application.h"
 #include "kit/clock.h"
 #include "kit/control.h"
+#include "kit/desktop_input.h"
 #include "kit/form.h"
-#include "kit/hints.h"
 #include "state/game_state.h"
 #include "tools/scenario/dump.h"
 #include "tools/scenario/step_numbers.h"
@@ -142,7 +142,8 @@ void ScenarioRunner::step(const QString &rawLine)
         kit::Form *form = Application::form(rest.trimmed());
         if (!form)
             malformed(QStringLiteral("unknown screen \"%1\"").arg(rest.trimmed()));
-        if (!Application::modal())
+        // The main screen's close comes from the task-bar entry, which no box holds back.
+        if (!Application::modal() || form->isMainForm())
             Application::runHandler([&] { form->Close(); });
         return;
     }
@@ -188,23 +189,14 @@ void ScenarioRunner::step(const QString &rawLine)
                 ++okRequests_;
             return;
         }
-        if (Application::stack().isEmpty() || !Application::stack().last()->Enabled())
-            return;
-        if (kit::Control *focus = Application::stack().last()->focusControl())
-            if (focus->Enabled() && focus->Visible())
-                focus->keyPress(keys[name].first, keys[name].second);
+        kit::DesktopInput::key(keys[name].first, Qt::NoModifier, keys[name].second);
         return;
     }
     if (verb == QLatin1String("type")) {
         // The rest of the line, as typed: only the single separating space is dropped.
         const QString text = rawLine.trimmed().mid(4).startsWith(QLatin1Char(' ')) ? rawLine.trimmed().mid(5) : QString();
-        if (Application::modal() || Application::stack().isEmpty() || !Application::stack().last()->Enabled())
-            return;
-        kit::Control *focus = Application::stack().last()->focusControl();
-        if (!focus || !focus->Enabled() || !focus->Visible())
-            return;
-        for (const QChar ch : text)
-            focus->keyPress(0, QString(ch));
+        if (!Application::modal())  // the box would take the keys
+            kit::DesktopInput::type(text);
         return;
     }
 }
@@ -228,9 +220,7 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
         if (!control || !control->widget())
             malformed(QStringLiteral("screen %1 has no control \"%2\" to point at").arg(screenName, controlName));
         QWidget *w = control->widget();
-        const QRect onScreen = w->geometry() & form->rect();
-        client = onScreen.isEmpty() ? w->geometry().center() : QPoint(onScreen.x() + onScreen.width() / 2,
-                                                                      onScreen.y() + onScreen.height() / 2);
+        client = kit::DesktopInput::aimAt(control) - form->geometry().topLeft();
         if (args.size() > 1) {
             const QString entry = rest.trimmed().mid(target.size()).trimmed();
             QPoint local;
@@ -251,41 +241,19 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
     }
 
     if (Application::modal())
-        return;  // the screens take no input while a box is open
-    // Hit-test as the desktop would: the front-most visible screen there, then
-    // the topmost visible control at that point in it.
+        return;  // the box is in front of everything: the screens get nothing
     const QPoint desktop = form->geometry().topLeft() + client;
-    kit::Form *hit = nullptr;
-    const QList<kit::Form *> &stack = Application::stack();
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if ((*it)->geometry().contains(desktop)) {
-            hit = *it;
-            break;
-        }
-    if (!hit) {
-        kit::Hints::mouseMovedOver(nullptr);
-        return;
-    }
-    const QPoint local = desktop - hit->geometry().topLeft();
-    kit::Control *control = hit->controlAt(local);
-    if (!hit->Enabled())
-        return;
-    if (!control) {
-        kit::Hints::mouseMovedOver(nullptr);
-        if (verb != QLatin1String("move"))
-            hit->activate();
-        return;
-    }
-    if (!control->Enabled())
-        return;
-    const QPoint at = control->widget()->mapFrom(hit, local);
-    if (verb == QLatin1String("move")) {
-        control->mouseMove(at);
-    } else {
-        control->mouseClick(at);
-        if (verb == QLatin1String("dblclick") && !Application::modal() && !Application::ended())
-            control->mouseDoubleClick(at);
-    }
+    // A window system reports no move without motion: to move "again" to where
+    // the pointer already is, it first steps a pixel aside.
+    if (verb == QLatin1String("move") && desktop == pointer_)
+        kit::DesktopInput::move(desktop - QPoint(1, 0));
+    pointer_ = desktop;
+    if (verb == QLatin1String("move"))
+        kit::DesktopInput::move(desktop);
+    else if (verb == QLatin1String("click"))
+        kit::DesktopInput::click(desktop);
+    else
+        kit::DesktopInput::doubleClick(desktop);
 }
 
 // Resolves a dot-separated path in the dump; negative indexes count from the end.

@@ -4,6 +4,7 @@
 // A modal box runs the following steps inside itself, as the real nested
 // loop would run the player's input, until `ok` closes it.
 #pragma once
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,7 @@ private:
     int next_ = 0;      // index of the next line to run
     int current_ = 0;   // 1-based number of the line running
     int okRequests_ = 0;
+    QPoint pointer_{-1, -1};  // where the last pointer step left the mouse
     kit::VirtualClock *clock_ = nullptr;
     kit::RecordingMedia *media_ = nullptr;
     QString scratch_;

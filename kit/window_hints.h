@@ -1,0 +1,17 @@
+// What the window manager is told about a window beyond Qt's flags (X11 only;
+// elsewhere nothing). Set before the window is first shown.
+#pragma once
+
+class QWidget;
+
+namespace kit::WindowHints {
+
+// Out of the task bar, the pager and the window switcher: the program's one
+// entry there is the task-bar entry.
+void keepOutOfWindowLists(QWidget *window);
+// A caption bar without buttons: the window can be moved, nothing more.
+void captionOnly(QWidget *window);
+// A dialog frame: moved and closed, never minimised or maximised.
+void dialogFrame(QWidget *window);
+
+}  // namespace kit::WindowHints
