@@ -5,6 +5,7 @@
 #include "kit/boxes.h"
 #include "kit/clock.h"
 #include "kit/control.h"
+#include "kit/desktop_input.h"
 #include "kit/form.h"
 #include "kit/hints.h"
 #include "kit/recording_media.h"
@@ -15,10 +16,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTest>
 #include <cstdio>
 #include <random>
 
@@ -117,9 +116,7 @@ private:
                 text += kTypeable.at(pick(int(kTypeable.size())));
             what = QStringLiteral("type \"%1\"").arg(text);
             if (!Application::modal())
-                if (QWidget *target = keyTarget())
-                    for (const QChar ch : text)  // keyClicks would send Cyrillic as Latin-1
-                        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(ch.toUpper().unicode()), QString(ch), Qt::NoModifier);
+                kit::DesktopInput::type(text);
         } else if (action < 76) {
             static const std::pair<Qt::Key, const char *> keys[] = {
                 {Qt::Key_Return, "Enter"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Space, "Space"}};
@@ -127,8 +124,8 @@ private:
             what = QStringLiteral("key %1").arg(QLatin1String(name));
             if (Application::modal())  // the box in front takes it: Enter and Escape press OK
                 answered = key != Qt::Key_Space;
-            else if (QWidget *target = keyTarget())
-                QTest::keyClick(target, key);
+            else
+                kit::DesktopInput::key(key);
         } else if (action < 84) {
             what = QStringLiteral("ok");
             answered = Application::modal();
@@ -171,84 +168,43 @@ private:
         return desk.topLeft() + QPoint(pick(desk.width()), pick(desk.height()));
     }
 
-    // The widget under a desktop point, as the window system would pick it:
-    // the front-most screen there, then Qt's own child lookup. The offscreen
-    // platform keeps no stacking order of its own, so there the screens' order
-    // comes from the program.
-    static QWidget *widgetAt(QPoint desktop)
-    {
-        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-            return QApplication::widgetAt(desktop);
-        const QList<kit::Form *> &stack = Application::stack();
-        for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
-            kit::Form *form = *it;
-            if (!form->isVisible() || !form->geometry().contains(desktop))
-                continue;
-            QWidget *child = form->childAt(form->mapFromGlobal(desktop));
-            return child ? child : form;
-        }
-        return nullptr;
-    }
-
+    // Input goes in as the desktop delivers it: Qt events to the screen
+    // window under the point, which hands them to the widget there.
     QString pointer(bool twice)
     {
         const QPoint at = randomPoint();
         const QString what = QStringLiteral("%1 %2,%3").arg(twice ? "dblclick" : "click").arg(at.x()).arg(at.y());
-        QWidget *target = widgetAt(at);
-        if (!target)
+        kit::Form *screen = kit::DesktopInput::screenAt(at);
+        if (!screen)
             return what + QStringLiteral(" (nothing there)");
-        doubleClicking_ = false;
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(at));
-        // The second press goes to whatever is there now.
-        if (twice && !over_ && !Application::ended()) {
-            QWidget *again = widgetAt(at);
-            if (again == target) {
-                doubleClicking_ = true;
-                QTest::mouseDClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(at));
-                if (!over_ && !Application::ended())
-                    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, target->mapFromGlobal(at));
-                doubleClicking_ = false;
-            } else if (again) {
-                QTest::mouseClick(again, Qt::LeftButton, Qt::NoModifier, again->mapFromGlobal(at));
-            }
+        const QString on = describe(screen, at);
+        if (twice) {
+            doubleClicking_ = true;
+            kit::DesktopInput::doubleClick(at);
+            doubleClicking_ = false;
+        } else {
+            kit::DesktopInput::click(at);
         }
-        return what + QStringLiteral(" on ") + describe(target);
+        return what + QStringLiteral(" on ") + on;
     }
 
-    // QTest moves the cursor rather than sending a move to a widget, which the
-    // offscreen platform ignores; the event itself is what the widget gets.
     QString moveTo(QPoint at)
     {
         const QString what = QStringLiteral("move %1,%2").arg(at.x()).arg(at.y());
-        QWidget *target = widgetAt(at);
-        if (!target)
+        kit::Form *screen = kit::DesktopInput::screenAt(at);
+        if (!screen)
             return what + QStringLiteral(" (nothing there)");
-        const QPointF local = target->mapFromGlobal(QPointF(at));
-        QMouseEvent move(QEvent::MouseMove, local, QPointF(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        return what + QStringLiteral(" on ") + describe(target);
+        const QString on = describe(screen, at);
+        kit::DesktopInput::move(at);
+        return what + QStringLiteral(" on ") + on;
     }
 
-    // Keys go where the window system sends them: the focus widget, else the
-    // front screen's active control, else the front screen.
-    static QWidget *keyTarget()
+    static QString describe(kit::Form *screen, QPoint desktop)
     {
-        if (QWidget *focus = QApplication::focusWidget())
-            return focus;
-        if (Application::stack().isEmpty())
-            return nullptr;
-        kit::Form *front = Application::stack().last();
-        if (kit::Control *control = front->focusControl())
-            if (control->widget() && control->widget()->isVisible())
-                return control->widget();
-        return front;
+        kit::Control *control = kit::DesktopInput::controlAt(screen, screen->mapFromGlobal(desktop));
+        return control ? screen->objectName() + QLatin1Char('.') + control->Name() : screen->objectName();
     }
 
-    static QString describe(QWidget *w)
-    {
-        QWidget *window = w->window();
-        return w == window ? window->objectName() : window->objectName() + QLatin1Char('.') + w->objectName();
-    }
 
     void remember(const QString &action)
     {

@@ -54,7 +54,7 @@ TEST_F(AccessibilityTest, TheHallReadsItsHintsOnceHoveredAndLeavesTheSceneryOut)
     for (kit::Control *c : {static_cast<kit::Control *>(Form2->Image1), static_cast<kit::Control *>(Form2->Image2),
                             static_cast<kit::Control *>(Form2->Image3), static_cast<kit::Control *>(Form2->SpeedButton2),
                             static_cast<kit::Control *>(Form2->Image5)})
-        c->mouseMove(QPoint(2, 2));
+        move(c);
 
     EXPECT_EQ(readAloud(Form2),
               (QList<Spoken>{{QAccessible::Graphic, QStringLiteral("Хорошо освященный ресторан!")},
