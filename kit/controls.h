@@ -55,7 +55,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    QStringList eventNames() const override;
 
 private:
     void refit();
@@ -77,7 +76,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    QStringList eventNames() const override;
     void refit();
     QString caption_;
     QColor color_;
@@ -147,7 +145,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override { update(); }
-    QStringList eventNames() const override;
 
 private:
     QString caption_;
@@ -240,7 +237,6 @@ public:
     void dump(QJsonObject &out) const override;
 
 protected:
-    QStringList eventNames() const override;
     // Taking the focus leaves the selection alone: nothing is picked until clicked.
     void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
     int itemHeight_ = 13;

@@ -154,6 +154,21 @@ TEST_F(FormTest, ATickThatOpensANoticeLetsTheRestOfTheWaitRunUnderIt)
     EXPECT_EQ(clock->now(), 200);
 }
 
+TEST_F(FormTest, ALayoutTimerSwitchedOnTicksAfterItsOwnIntervalAndARunningTimerTakesANewOne)
+{
+    auto *ticking = new TTickingForm;
+    ticking->initialise();
+    clock->advance(100);
+    EXPECT_EQ(ticking->ticks, (QList<qint64>{50, 100}));
+    clock->advance(30);
+    auto *timer = dynamic_cast<kit::Timer *>(ticking->control(QStringLiteral("Timer1")));
+    ASSERT_NE(timer, nullptr);
+    timer->SetInterval(20);  // re-armed: a whole new period from now
+    clock->advance(20);
+    EXPECT_EQ(ticking->ticks, (QList<qint64>{50, 100, 150}));
+    delete ticking;
+}
+
 class LayoutTest : public KitTest, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
 
 TEST_P(LayoutTest, AFaultyLayoutFailsLoudlyAtCreation)
