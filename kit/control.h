@@ -53,12 +53,11 @@ public:
     // Loading and dumping.
     virtual bool applyProperty(const QString &key, const QJsonValue &value);
     virtual void dump(QJsonObject &out) const;
-    bool wireEvent(const QString &key, const QString &handler);
+    bool wireEvent(const QString &key, int handler);
 
 protected:
     // Runs the handler wired to this event, if any.
     void fire(const char *event);
-    QString handlerFor(const char *event) const { return events_.value(QLatin1String(event)); }
     // The kinds of events this control can wire ("Click", "DblClick", ...).
     virtual QStringList eventNames() const;
 
@@ -67,7 +66,7 @@ private:
     friend class LayoutLoader;
     QString name_;
     Form *form_ = nullptr;
-    QHash<QString, QString> events_;
+    QHash<QString, int> events_;  // event name to the screen's slot index
     bool enabled_ = true;
     QString hint_;
     bool showHint_ = false;

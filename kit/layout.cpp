@@ -86,11 +86,13 @@ void LayoutLoader::load(Form *form, const QString &resource)
     if (className != QLatin1String(form->metaObject()->className()))
         fail(resource, QStringLiteral("is for class %1, not %2").arg(className, QLatin1String(form->metaObject()->className())));
 
-    auto handlerName = [&](const QString &where, const QJsonValue &value) {
+    // Handlers are the screen's own slots, looked up once here.
+    auto handler = [&](const QString &where, const QJsonValue &value) {
         const QString name = value.toString();
-        if (!form->hasHandler(name))
-            fail(resource, QStringLiteral("%1 names handler %2, which %3 does not have").arg(where, name, className));
-        return name;
+        const int index = form->resolveHandler(name);
+        if (index < 0)
+            fail(resource, QStringLiteral("%1 names handler %2, which is not a slot of %3").arg(where, name, className));
+        return index;
     };
 
     static const QStringList formKeys = {"class", "width", "height", "color", "font", "visible", "main",
@@ -121,13 +123,13 @@ void LayoutLoader::load(Form *form, const QString &resource)
         form->designPosition_ = QPoint(number(QStringLiteral("position"), position[0], 0, kLayoutCoordinateLimit),
                                        number(QStringLiteral("position"), position[1], 0, kLayoutCoordinateLimit));
     if (layout.contains(QStringLiteral("onCreate")))
-        form->onCreate_ = handlerName(QStringLiteral("onCreate"), layout.value(QStringLiteral("onCreate")));
+        form->onCreate_ = handler(QStringLiteral("onCreate"), layout.value(QStringLiteral("onCreate")));
     if (layout.contains(QStringLiteral("onShow")))
-        form->onShow_ = handlerName(QStringLiteral("onShow"), layout.value(QStringLiteral("onShow")));
+        form->onShow_ = handler(QStringLiteral("onShow"), layout.value(QStringLiteral("onShow")));
     if (layout.contains(QStringLiteral("onClose")))
-        form->onClose_ = handlerName(QStringLiteral("onClose"), layout.value(QStringLiteral("onClose")));
+        form->onClose_ = handler(QStringLiteral("onClose"), layout.value(QStringLiteral("onClose")));
     if (layout.contains(QStringLiteral("onActivate")))
-        form->onActivate_ = handlerName(QStringLiteral("onActivate"), layout.value(QStringLiteral("onActivate")));
+        form->onActivate_ = handler(QStringLiteral("onActivate"), layout.value(QStringLiteral("onActivate")));
 
     for (const QJsonValue &entry : layout.value(QStringLiteral("controls")).toArray()) {
         const QJsonObject spec = entry.toObject();
@@ -162,7 +164,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
                 if (kindOf->firstSettings.contains(it.key()) || it.key() == QLatin1String("parent"))
                     continue;
                 if (it.key().startsWith(QLatin1String("on"))) {
-                    if (!control->wireEvent(it.key(), handlerName(name + QLatin1Char('.') + it.key(), it.value())))
+                    if (!control->wireEvent(it.key(), handler(name + QLatin1Char('.') + it.key(), it.value())))
                         fail(where, QStringLiteral("%1 has no event \"%2\"").arg(kind, it.key()));
                 } else if (!control->applyProperty(it.key(), it.value())) {
                     fail(where, QStringLiteral("%1 has no setting \"%2\"").arg(kind, it.key()));

@@ -187,6 +187,9 @@ TEST_P(LayoutTest, AFaultyLayoutFailsLoudlyAtCreation)
 
 INSTANTIATE_TEST_SUITE_P(Faults, LayoutTest,
                          ::testing::Values(std::make_pair("BadHandler", "NoSuchHandler"),
+                                           // a method every widget has is not a handler
+                                           std::make_pair("WidgetMethodHandler", "WidgetMethodHandler.json: Image1.onClick names handler close"),
+                                           std::make_pair("ObjectMethodHandler", "ObjectMethodHandler.json: onShow names handler deleteLater"),
                                            std::make_pair("BadKind", "Gizmo"),
                                            std::make_pair("BadPicture", "no_such_picture.jpg"),
                                            std::make_pair("BadSetting", "capton"),
