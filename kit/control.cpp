@@ -11,6 +11,8 @@
 
 namespace kit {
 
+Control::~Control() { Hints::forget(this); }
+
 bool Control::Visible() const
 {
     const QWidget *w = widget();

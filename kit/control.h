@@ -13,7 +13,7 @@ class Form;
 
 class Control {
 public:
-    virtual ~Control() = default;
+    virtual ~Control();
 
     QString Name() const { return name_; }
     Form *owner() const { return form_; }

@@ -169,6 +169,30 @@ TEST_F(FormTest, ALayoutTimerSwitchedOnTicksAfterItsOwnIntervalAndARunningTimerT
     delete ticking;
 }
 
+TEST_F(FormTest, TheHintLetsGoOfAControlThatGoesAway)
+{
+    form->Label1->SetHint(QStringLiteral("x"));
+    form->Label1->SetShowHint(true);
+    kit::Hints::mouseMovedOver(form->Label1);
+    clock->advance(kit::Hints::kDelayMs);
+    ASSERT_EQ(kit::Hints::showing(), form->Label1);
+    delete form;
+    form = nullptr;
+    EXPECT_EQ(kit::Hints::showing(), nullptr);
+    clock->advance(kit::Hints::kLifeMs);  // the hint's life runs out on nothing
+
+    // Gone while still waiting to show: nothing shows.
+    auto *again = new TTestForm;
+    again->initialise();
+    again->Label1->SetHint(QStringLiteral("y"));
+    again->Label1->SetShowHint(true);
+    kit::Hints::mouseMovedOver(again->Label1);
+    clock->advance(100);
+    delete again;
+    clock->advance(kit::Hints::kDelayMs);
+    EXPECT_EQ(kit::Hints::showing(), nullptr);
+}
+
 class LayoutTest : public KitTest, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
 
 TEST_P(LayoutTest, AFaultyLayoutFailsLoudlyAtCreation)
