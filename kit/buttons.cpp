@@ -112,11 +112,6 @@ void SpeedButton::paintEvent(QPaintEvent *)
     });
 }
 
-QStringList SpeedButton::eventNames() const
-{
-    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
-}
-
 void SpeedButton::dump(QJsonObject &out) const
 {
     Control::dump(out);

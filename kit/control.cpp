@@ -11,6 +11,8 @@
 
 namespace kit {
 
+Control::~Control() { Hints::forget(this); }
+
 bool Control::Visible() const
 {
     const QWidget *w = widget();
@@ -100,12 +102,12 @@ QStringList Control::eventNames() const
 
 void Control::fire(const char *event)
 {
-    const QString handler = handlerFor(event);
-    if (!handler.isEmpty() && form_ && !Application::ended())
+    const int handler = events_.value(QLatin1String(event), -1);
+    if (handler >= 0 && form_ && !Application::ended())
         form_->invoke(handler, this);
 }
 
-bool Control::wireEvent(const QString &key, const QString &handler)
+bool Control::wireEvent(const QString &key, int handler)
 {
     if (!key.startsWith(QLatin1String("on")) || !eventNames().contains(key.mid(2)))
         return false;

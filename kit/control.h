@@ -13,7 +13,7 @@ class Form;
 
 class Control {
 public:
-    virtual ~Control() = default;
+    virtual ~Control();
 
     QString Name() const { return name_; }
     Form *owner() const { return form_; }
@@ -52,7 +52,7 @@ public:
     // Loading and dumping.
     virtual bool applyProperty(const QString &key, const QJsonValue &value);
     virtual void dump(QJsonObject &out) const;
-    bool wireEvent(const QString &key, const QString &handler);
+    bool wireEvent(const QString &key, int handler);
 
 protected:
     // Input, reached only through Qt's mouse events (see WidgetControl).
@@ -63,7 +63,6 @@ protected:
 
     // Runs the handler wired to this event, if any.
     void fire(const char *event);
-    QString handlerFor(const char *event) const { return events_.value(QLatin1String(event)); }
     // The kinds of events this control can wire ("Click", "DblClick", ...).
     virtual QStringList eventNames() const;
 
@@ -72,7 +71,7 @@ private:
     friend class LayoutLoader;
     QString name_;
     Form *form_ = nullptr;
-    QHash<QString, QString> events_;
+    QHash<QString, int> events_;  // event name to the screen's slot index
     bool enabled_ = true;
     QString hint_;
     bool showHint_ = false;

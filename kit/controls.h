@@ -55,7 +55,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    QStringList eventNames() const override;
 
 private:
     void refit();
@@ -78,7 +77,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
-    QStringList eventNames() const override;
     void refit();
     QString caption_;
     QColor color_;
@@ -148,7 +146,6 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void enterEvent(QEnterEvent *) override { update(); }
-    QStringList eventNames() const override;
 
 private:
     QString caption_;
@@ -246,7 +243,6 @@ public:
 
 protected:
     void mouseClick(QPoint local) override;
-    QStringList eventNames() const override;
     // Taking the focus leaves the selection alone: nothing is picked until clicked.
     void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
     int itemHeight_ = 13;

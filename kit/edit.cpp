@@ -91,7 +91,7 @@ bool Edit::applyProperty(const QString &key, const QJsonValue &value)
     return true;
 }
 
-QStringList Edit::eventNames() const { return {QStringLiteral("Click"), QStringLiteral("Change")}; }
+QStringList Edit::eventNames() const { return {QStringLiteral("Click")}; }
 
 void Edit::dump(QJsonObject &out) const
 {

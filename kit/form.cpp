@@ -196,16 +196,14 @@ void Form::shutDown()
     QWidget::hide();
 }
 
-int Form::handlerIndex(const QString &handler) const
+int Form::resolveHandler(const QString &name) const
 {
-    return metaObject()->indexOfMethod((handler + QStringLiteral("()")).toLatin1());
+    const int index = metaObject()->indexOfSlot((name + QStringLiteral("()")).toLatin1());
+    return index >= Form::staticMetaObject.methodCount() ? index : -1;
 }
 
-bool Form::hasHandler(const QString &handler) const { return handlerIndex(handler) >= 0; }
-
-void Form::invoke(const QString &handler, Control *sender)
+void Form::invoke(int index, Control *sender)
 {
-    const int index = handlerIndex(handler);
     if (index < 0)
         return;
     Control *outer = sender_;
@@ -219,10 +217,9 @@ void Form::invoke(const QString &handler, Control *sender)
     sender_ = outer;
 }
 
-void Form::runFormEvent(const QString &handler)
+void Form::runFormEvent(int handler)
 {
-    if (!handler.isEmpty())
-        invoke(handler, nullptr);
+    invoke(handler, nullptr);
 }
 
 void Form::closeEvent(QCloseEvent *event)

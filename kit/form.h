@@ -46,9 +46,11 @@ public:
     const QList<Control *> &controls() const { return controls_; }
     Control *control(const QString &name) const;
 
-    // Runs the named handler of this screen through the error box.
-    void invoke(const QString &handler, Control *sender);
-    bool hasHandler(const QString &handler) const;
+    // The index of the screen's own slot with this name, or -1: a method every
+    // widget has (close, deleteLater) is no handler.
+    int resolveHandler(const QString &name) const;
+    // Runs a handler resolved above through the error box; -1 runs nothing.
+    void invoke(int handler, Control *sender);
     // The control whose event is being handled (the handler's sender).
     Control *sender() const { return sender_; }
 
@@ -79,9 +81,7 @@ private:
     friend class LayoutLoader;
     friend class Control;
     void bringUp(bool toFront);
-    void runFormEvent(const QString &handler);
-    // The index of the handler's slot in this class, or -1.
-    int handlerIndex(const QString &handler) const;
+    void runFormEvent(int handler);
     Control *findControl(const QString &name, const char *kind) const;
 
     QString instanceName_;
@@ -96,7 +96,7 @@ private:
     bool framed_ = false;
     QPoint designPosition_{-1, -1};
     QColor color_;
-    QString onCreate_, onShow_, onClose_, onActivate_;
+    int onCreate_ = -1, onShow_ = -1, onClose_ = -1, onActivate_ = -1;
 };
 
 template <class T>

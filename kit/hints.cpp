@@ -75,6 +75,14 @@ void Hints::cancel()
     owner = nullptr;
 }
 
+void Hints::forget(Control *control)
+{
+    if (control != owner)
+        return;
+    hideTip();
+    owner = nullptr;
+}
+
 Control *Hints::showing() { return onDisplay ? owner : nullptr; }
 QString Hints::text() { return shownText; }
 

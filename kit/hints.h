@@ -17,6 +17,8 @@ public:
     static void mouseMovedOver(Control *control);
     static void mouseLeft(Control *control);
     static void cancel();
+    // A control that goes away stops owning the hint (its wait and life run out harmlessly).
+    static void forget(Control *control);
 
     // The tooltip on display: its control, or null.
     static Control *showing();

@@ -66,11 +66,6 @@ void Image::paintEvent(QPaintEvent *)
     p.drawPixmap(QRect(at, size), pixmap_);
 }
 
-QStringList Image::eventNames() const
-{
-    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
-}
-
 void Image::dump(QJsonObject &out) const
 {
     Control::dump(out);

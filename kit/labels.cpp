@@ -59,11 +59,6 @@ void Label::paintEvent(QPaintEvent *)
     drawCaption(p, this, [&](int shift) { drawLines(p, rect().translated(shift, shift), alignment_, caption_); });
 }
 
-QStringList Label::eventNames() const
-{
-    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
-}
-
 void Label::dump(QJsonObject &out) const
 {
     Control::dump(out);

@@ -11,42 +11,57 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <functional>
 
 namespace kit {
 
-// Kinds registered by later parts of the kit (media player, lists, ...).
-std::function<Control *(const QString &, QWidget *)> &extraControlFactory();
-
 namespace {
 
-Control *makeControl(const QString &kind, QWidget *parent)
+// What the loader knows of each kind of control: how to make one, whether it
+// is a window of its own (those lie above the painted ones, whatever their
+// order), and the settings it applies first, in this order (a layout object's
+// keys come sorted, so an order that matters must be said here). The other
+// settings follow.
+struct ControlKind {
+    const char *name;
+    Control *(*make)(QWidget *parent);
+    bool windowed;
+    QStringList firstSettings;
+};
+
+// Font and geometry first, so auto-sizing sees them.
+const QStringList kGeometryFirst = {"font", "autoSize", "left", "top", "width", "height"};
+
+template <class T>
+Control *make(QWidget *parent) { return new T(parent); }
+
+const QList<ControlKind> &controlKinds()
 {
-    if (kind == QLatin1String("Image")) return new Image(parent);
-    if (kind == QLatin1String("Label")) return new Label(parent);
-    if (kind == QLatin1String("XPLabel")) return new XPLabel(parent);
-    if (kind == QLatin1String("XPButton")) return new XPButton(parent);
-    if (kind == QLatin1String("SpeedButton")) return new SpeedButton(parent);
-    if (kind == QLatin1String("Edit")) return new Edit(parent);
-    if (kind == QLatin1String("ProgressBar")) return new ProgressBar(parent);
-    if (kind == QLatin1String("Panel")) return new Panel(parent);
-    if (kind == QLatin1String("XPPanel")) return new XPPanel(parent);
-    if (kind == QLatin1String("RadioButton")) return new RadioButton(parent);
-    if (kind == QLatin1String("ListBox")) return new ListBox(parent);
-    if (kind == QLatin1String("FileListBox")) return new FileListBox(parent);
-    if (kind == QLatin1String("MediaPlayer")) return new MediaPlayer(parent);
-    if (kind == QLatin1String("Timer")) return new Timer;
-    if (auto &extra = extraControlFactory())
-        return extra(kind, parent);
-    return nullptr;
+    static const QList<ControlKind> kinds = {
+        {"Image", make<Image>, false, kGeometryFirst},
+        {"Label", make<Label>, false, kGeometryFirst},
+        {"XPLabel", make<XPLabel>, false, kGeometryFirst},
+        {"SpeedButton", make<SpeedButton>, false, kGeometryFirst},
+        {"XPButton", make<XPButton>, true, kGeometryFirst},
+        {"Edit", make<Edit>, true, kGeometryFirst},
+        {"ProgressBar", make<ProgressBar>, true, kGeometryFirst},
+        {"Panel", make<Panel>, true, kGeometryFirst},
+        {"XPPanel", make<XPPanel>, true, kGeometryFirst},
+        {"RadioButton", make<RadioButton>, true, kGeometryFirst},
+        {"ListBox", make<ListBox>, true, kGeometryFirst},
+        {"FileListBox", make<FileListBox>, true, kGeometryFirst},
+        {"MediaPlayer", make<MediaPlayer>, true, kGeometryFirst},
+        // The period before switching on, so the first tick comes one period later.
+        {"Timer", [](QWidget *) -> Control * { return new Timer; }, false, {"interval", "enabled"}},
+    };
+    return kinds;
 }
 
-// Windowed controls lie above the painted ones, whatever their order.
-bool isWindowed(const Control *c)
+const ControlKind *findKind(const QString &name)
 {
-    static const QStringList windowed = {"XPButton", "Edit", "ProgressBar", "Panel", "ListBox",
-                                         "FileListBox", "MediaPlayer", "XPPanel", "RadioButton"};
-    return windowed.contains(c->kind());
+    for (const ControlKind &kind : controlKinds())
+        if (name == QLatin1String(kind.name))
+            return &kind;
+    return nullptr;
 }
 
 [[noreturn]] void fail(const QString &where, const QString &what)
@@ -55,12 +70,6 @@ bool isWindowed(const Control *c)
 }
 
 }  // namespace
-
-std::function<Control *(const QString &, QWidget *)> &extraControlFactory()
-{
-    static std::function<Control *(const QString &, QWidget *)> factory;
-    return factory;
-}
 
 void LayoutLoader::load(Form *form, const QString &resource)
 {
@@ -77,11 +86,13 @@ void LayoutLoader::load(Form *form, const QString &resource)
     if (className != QLatin1String(form->metaObject()->className()))
         fail(resource, QStringLiteral("is for class %1, not %2").arg(className, QLatin1String(form->metaObject()->className())));
 
-    auto handlerName = [&](const QString &where, const QJsonValue &value) {
+    // Handlers are the screen's own slots, looked up once here.
+    auto handler = [&](const QString &where, const QJsonValue &value) {
         const QString name = value.toString();
-        if (!form->hasHandler(name))
-            fail(resource, QStringLiteral("%1 names handler %2, which %3 does not have").arg(where, name, className));
-        return name;
+        const int index = form->resolveHandler(name);
+        if (index < 0)
+            fail(resource, QStringLiteral("%1 names handler %2, which is not a slot of %3").arg(where, name, className));
+        return index;
     };
 
     static const QStringList formKeys = {"class", "width", "height", "color", "font", "visible", "main",
@@ -112,15 +123,14 @@ void LayoutLoader::load(Form *form, const QString &resource)
         form->designPosition_ = QPoint(number(QStringLiteral("position"), position[0], 0, kLayoutCoordinateLimit),
                                        number(QStringLiteral("position"), position[1], 0, kLayoutCoordinateLimit));
     if (layout.contains(QStringLiteral("onCreate")))
-        form->onCreate_ = handlerName(QStringLiteral("onCreate"), layout.value(QStringLiteral("onCreate")));
+        form->onCreate_ = handler(QStringLiteral("onCreate"), layout.value(QStringLiteral("onCreate")));
     if (layout.contains(QStringLiteral("onShow")))
-        form->onShow_ = handlerName(QStringLiteral("onShow"), layout.value(QStringLiteral("onShow")));
+        form->onShow_ = handler(QStringLiteral("onShow"), layout.value(QStringLiteral("onShow")));
     if (layout.contains(QStringLiteral("onClose")))
-        form->onClose_ = handlerName(QStringLiteral("onClose"), layout.value(QStringLiteral("onClose")));
+        form->onClose_ = handler(QStringLiteral("onClose"), layout.value(QStringLiteral("onClose")));
     if (layout.contains(QStringLiteral("onActivate")))
-        form->onActivate_ = handlerName(QStringLiteral("onActivate"), layout.value(QStringLiteral("onActivate")));
+        form->onActivate_ = handler(QStringLiteral("onActivate"), layout.value(QStringLiteral("onActivate")));
 
-    static const QStringList firstKeys = {"font", "autoSize", "left", "top", "width", "height", "parent"};
     for (const QJsonValue &entry : layout.value(QStringLiteral("controls")).toArray()) {
         const QJsonObject spec = entry.toObject();
         const QString kind = spec.value(QStringLiteral("kind")).toString();
@@ -136,9 +146,10 @@ void LayoutLoader::load(Form *form, const QString &resource)
                 fail(resource, QStringLiteral("%1 lies in %2, which is not on the screen").arg(name, spec.value(QStringLiteral("parent")).toString()));
             parent = holder->widget();
         }
-        Control *control = makeControl(kind, parent);
-        if (!control)
+        const ControlKind *kindOf = findKind(kind);
+        if (!kindOf)
             fail(resource, QStringLiteral("%1 is of unknown kind \"%2\"").arg(name, kind));
+        Control *control = kindOf->make(parent);
         control->name_ = name;
         control->form_ = form;
         form->controls_.append(control);
@@ -146,15 +157,14 @@ void LayoutLoader::load(Form *form, const QString &resource)
             w->setObjectName(name);
         const QString where = QStringLiteral("%1.%2").arg(resource, name);
         try {
-            // Font and geometry first, so auto-sizing sees them.
-            for (const QString &key : firstKeys)
-                if (key != QLatin1String("parent") && spec.contains(key) && !control->applyProperty(key, spec.value(key)))
+            for (const QString &key : kindOf->firstSettings)
+                if (spec.contains(key) && !control->applyProperty(key, spec.value(key)))
                     fail(where, QStringLiteral("%1 has no setting \"%2\"").arg(kind, key));
             for (auto it = spec.begin(); it != spec.end(); ++it) {
-                if (firstKeys.contains(it.key()))
+                if (kindOf->firstSettings.contains(it.key()) || it.key() == QLatin1String("parent"))
                     continue;
                 if (it.key().startsWith(QLatin1String("on"))) {
-                    if (!control->wireEvent(it.key(), handlerName(name + QLatin1Char('.') + it.key(), it.value())))
+                    if (!control->wireEvent(it.key(), handler(name + QLatin1Char('.') + it.key(), it.value())))
                         fail(where, QStringLiteral("%1 has no event \"%2\"").arg(kind, it.key()));
                 } else if (!control->applyProperty(it.key(), it.value())) {
                     fail(where, QStringLiteral("%1 has no setting \"%2\"").arg(kind, it.key()));
@@ -167,7 +177,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
         }
     }
     for (Control *c : form->controls_)
-        if (isWindowed(c) && c->widget())
+        if (findKind(c->kind())->windowed && c->widget())
             c->widget()->raise();
     if (layout.contains(QStringLiteral("activeControl"))) {
         const QString name = layout.value(QStringLiteral("activeControl")).toString();

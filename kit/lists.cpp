@@ -83,11 +83,6 @@ bool ListBox::applyProperty(const QString &key, const QJsonValue &value)
     return true;
 }
 
-QStringList ListBox::eventNames() const
-{
-    return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
-}
-
 void ListBox::dump(QJsonObject &out) const
 {
     Control::dump(out);

@@ -58,7 +58,7 @@ void Timer::tick()
 bool Timer::applyProperty(const QString &key, const QJsonValue &value)
 {
     if (key == QLatin1String("interval"))
-        interval_ = layoutNumber(key, value, 0, std::numeric_limits<int>::max());
+        SetInterval(layoutNumber(key, value, 0, std::numeric_limits<int>::max()));
     else if (key == QLatin1String("enabled"))
         SetEnabled(value.toBool());
     else

@@ -190,6 +190,45 @@ TEST_F(FormTest, ATickThatOpensANoticeLetsTheRestOfTheWaitRunUnderIt)
     EXPECT_EQ(clock->now(), 200);
 }
 
+TEST_F(FormTest, ALayoutTimerSwitchedOnTicksAfterItsOwnIntervalAndARunningTimerTakesANewOne)
+{
+    auto *ticking = new TTickingForm;
+    ticking->initialise();
+    clock->advance(100);
+    EXPECT_EQ(ticking->ticks, (QList<qint64>{50, 100}));
+    clock->advance(30);
+    auto *timer = dynamic_cast<kit::Timer *>(ticking->control(QStringLiteral("Timer1")));
+    ASSERT_NE(timer, nullptr);
+    timer->SetInterval(20);  // re-armed: a whole new period from now
+    clock->advance(20);
+    EXPECT_EQ(ticking->ticks, (QList<qint64>{50, 100, 150}));
+    delete ticking;
+}
+
+TEST_F(FormTest, TheHintLetsGoOfAControlThatGoesAway)
+{
+    form->Label1->SetHint(QStringLiteral("x"));
+    form->Label1->SetShowHint(true);
+    kit::Hints::mouseMovedOver(form->Label1);
+    clock->advance(kit::Hints::kDelayMs);
+    ASSERT_EQ(kit::Hints::showing(), form->Label1);
+    delete form;
+    form = nullptr;
+    EXPECT_EQ(kit::Hints::showing(), nullptr);
+    clock->advance(kit::Hints::kLifeMs);  // the hint's life runs out on nothing
+
+    // Gone while still waiting to show: nothing shows.
+    auto *again = new TTestForm;
+    again->initialise();
+    again->Label1->SetHint(QStringLiteral("y"));
+    again->Label1->SetShowHint(true);
+    kit::Hints::mouseMovedOver(again->Label1);
+    clock->advance(100);
+    delete again;
+    clock->advance(kit::Hints::kDelayMs);
+    EXPECT_EQ(kit::Hints::showing(), nullptr);
+}
+
 class LayoutTest : public KitTest, public ::testing::WithParamInterface<std::pair<const char *, const char *>> {};
 
 TEST_P(LayoutTest, AFaultyLayoutFailsLoudlyAtCreation)
@@ -208,6 +247,9 @@ TEST_P(LayoutTest, AFaultyLayoutFailsLoudlyAtCreation)
 
 INSTANTIATE_TEST_SUITE_P(Faults, LayoutTest,
                          ::testing::Values(std::make_pair("BadHandler", "NoSuchHandler"),
+                                           // a method every widget has is not a handler
+                                           std::make_pair("WidgetMethodHandler", "WidgetMethodHandler.json: Image1.onClick names handler close"),
+                                           std::make_pair("ObjectMethodHandler", "ObjectMethodHandler.json: onShow names handler deleteLater"),
                                            std::make_pair("BadKind", "Gizmo"),
                                            std::make_pair("BadPicture", "no_such_picture.jpg"),
                                            std::make_pair("BadSetting", "capton"),

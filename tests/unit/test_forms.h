@@ -1,4 +1,6 @@
 #pragma once
+#include "kit/application.h"
+#include "kit/clock.h"
 #include "kit/controls.h"
 #include "kit/form.h"
 
@@ -44,4 +46,14 @@ public:
     explicit TBadForm(const QString &layout) : kit::Form(layout) {}
 public slots:
     void SomeHandler() {}
+};
+
+// A screen whose timer the layout switches on, and when it ticks.
+class TTickingForm : public kit::Form {
+    Q_OBJECT
+public:
+    TTickingForm() : kit::Form(QStringLiteral("TickingForm")) {}
+    QList<qint64> ticks;
+public slots:
+    void Timer1Timer() { ticks << kit::Application::clock().now(); }
 };
