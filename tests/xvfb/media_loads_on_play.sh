@@ -17,14 +17,13 @@ loaded() { grep -q 'libQt6Multimedia\.so' "/proc/$game/maps"; }
 # The 640x480 screens are centred on the 1024x768 screen, at 192,144.
 "$xwatch" count 2 >/dev/null || { echo "the title and its font notice never came up"; cat "$home/log"; exit 1; }
 if loaded; then echo "Qt Multimedia is loaded before the title"; exit 1; fi
-# OK on the font notice (Enter, the pointer on it) until the task-bar entry,
-# made once every screen exists, comes up.
+# OK on the font notice (Enter, the pointer on it), then Go! once the loading
+# bar lets it, until the intro screen comes up.
 ready=""
 for _ in 1 2 3 4 5 6 7 8 9 10; do
-  "$xwatch" -t 3 move 512 384 key Return map 1 1 >/dev/null 2>&1 && { ready=1; break; }
+  "$xwatch" -t 3 move 512 384 key Return click 512 204 map 640 480 >/dev/null 2>&1 && { ready=1; break; }
 done
-[ -n "$ready" ] || { echo "the font notice did not go"; exit 1; }
-"$xwatch" click 512 204 map 640 480 >/dev/null || { echo "the intro screen never came up"; exit 1; }
+[ -n "$ready" ] || { echo "the intro screen never came up"; cat "$home/log"; exit 1; }
 if loaded; then echo "Qt Multimedia is loaded before Play"; exit 1; fi
 
 # Play, again if a press came before the screen took input (each press restarts the clip).

@@ -91,8 +91,9 @@ windows_of_size() {
     done
 }
 boxes() {
+    # Screens without a caption share the title; a box is the one dialog among them.
     for w in $(xdotool search --onlyvisible --name '^Tarnvale\(Demo\)$' 2>/dev/null); do
-        xwininfo -id "$w" 2>/dev/null | grep -q 'Width: 1$' || echo "$w"
+        xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG' && echo "$w"
     done
 }
 has_box() { [ -n "$(boxes)" ]; }
