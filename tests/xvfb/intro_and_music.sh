@@ -42,8 +42,12 @@ for press in $(seq $presses); do
     no_box || fail "press $press: a box opened"
     result="pictures move"
     if [ "$mode" = sound ]; then
+        # The restarted clip's own sound: what came in its first second may
+        # still be the clip before it ringing out.
+        heard() { level=$(loudest "press$press" 16000); [ "$level" -gt 300 ]; }
+        wait_for 15 heard || true
         stop_recording
-        level=$(loudest "press$press")
+        level=$(loudest "press$press" 16000)
         [ "$level" -gt 300 ] || fail "press $press: nothing reached the sound server (loudest sample $level)"
         result="$result, sound reaches the sink (loudest sample $level)"
     fi

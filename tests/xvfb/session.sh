@@ -63,8 +63,9 @@ no_sound() {
     export PULSE_SERVER PULSE_CLIENTCONFIG ALSA_CONFIG_PATH
 }
 
-# Records what reaches the null sink until stop_recording; then `loudest`
-# prints the largest sample (16-bit, 0 is silence).
+# Records what reaches the null sink until stop_recording; `loudest NAME
+# [SKIP]` prints the largest sample (16-bit, 0 is silence) of the recording so
+# far, leaving out its first SKIP bytes (8000 samples of 2 bytes a second).
 start_recording() {
     parec -d null.monitor --raw --format=s16le --channels=1 --rate=8000 >"$scratch/$1.raw" 2>/dev/null &
     recorder=$!
@@ -72,7 +73,7 @@ start_recording() {
 }
 stop_recording() { kill "$recorder" 2>/dev/null; wait "$recorder" 2>/dev/null || true; }
 loudest() {
-    od -An -td2 -v "$scratch/$1.raw" | awk '{ for (i = 1; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } } END { print m + 0 }'
+    tail -c +$(( ${2:-0} + 1 )) "$scratch/$1.raw" | od -An -td2 -v | awk '{ for (i = 1; i <= NF; i++) { v = $i < 0 ? -$i : $i; if (v > m) m = v } } END { print m + 0 }'
 }
 
 # The game from its build folder, with a home of its own.
