@@ -29,7 +29,9 @@ ExternalProject_Add(fuzzers
              -DPICTURES_DIR=${CMAKE_BINARY_DIR}/pictures -DSHIP_DIR=${TARNVALE_SHIP_DIR}
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
-  DEPENDS tarnvale_game)
+  # After a program that embeds the pictures: only then are they all written
+  # (the game library alone does not wait for its resources).
+  DEPENDS tarnvale_game tarnvale-scenario)
 
 foreach(target jpeg pictures layout scenario)
   add_test(NAME fuzz/smoke/${target}
