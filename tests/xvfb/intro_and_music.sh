@@ -35,10 +35,9 @@ for press in $(seq $presses); do
     click_at "$intro" 14 15
     moving() { shot "$intro" 600x440+20+30 now && differs before now; }
     wait_for 15 moving || fail "press $press: no picture"
-    shot "$intro" 600x440+20+30 a
-    sleep 1  # one second of the clip between two pictures
-    shot "$intro" 600x440+20+30 b
-    differs a b || fail "press $press: the picture does not move"
+    # Two pictures a second apart differ, once the restarted clip runs.
+    moves() { shot "$intro" 600x440+20+30 a && sleep 1 && shot "$intro" 600x440+20+30 b && differs a b; }
+    wait_for 15 moves || fail "press $press: the picture does not move"
     no_box || fail "press $press: a box opened"
     result="pictures move"
     if [ "$mode" = sound ]; then
