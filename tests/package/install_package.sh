@@ -109,7 +109,12 @@ done
 before=$(spread "$video" 480x150+0+30)
 click "$video" 14 15
 shown=0
-boxes() { xdotool search --onlyvisible --name '^Tarnvale\(Demo\)$' 2>/dev/null || true; }
+# Screens without a caption share the title; a box is the one dialog among them.
+boxes() {
+  for w in $(xdotool search --onlyvisible --name '^Tarnvale\(Demo\)$' 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q '_NET_WM_WINDOW_TYPE_DIALOG' && echo "$w"
+  done
+}
 for _ in $(seq 150); do
   now=$(spread "$video" 480x150+0+30)
   if [ "$now" -gt $((before + 20)) ]; then shown=1; break; fi
