@@ -1,6 +1,7 @@
 // The agency's dialogues: the scared man, the guard, the punk girl, James, the
 // sage and the librarian, driven through their handlers on the whole game.
 #include "app/title_screen.h"
+#include "dialogue_strips.h"
 #include "dialogues/guard_dialogue.h"
 #include "dialogues/james_dialogue.h"
 #include "dialogues/james_lines.h"
@@ -668,16 +669,7 @@ TEST_F(AgencyDialoguesTest, EveryLineFitsItsStrip)
     Form1->Edit1->SetText(QStringLiteral("ЖЖЖЖЖЖ"));  // the widest name there is
     QStringList tooWide;
     auto check = [&](DialogueScreen *form, std::initializer_list<kit::Label *> extra = {}) {
-        for (kit::Label *option : std::initializer_list<kit::Label *>{form->Label1, form->Label2, form->Label4})
-            if (option->widget()->width() > 460)
-                tooWide << form->instanceName() + u'.' + option->Name() + u' ' + option->Caption();
-        for (kit::Label *option : extra)
-            if (option->widget()->width() > 460)
-                tooWide << form->instanceName() + u'.' + option->Name() + u' ' + option->Caption();
-        if (form->Label3->widget()->width() > 615)
-            tooWide << form->instanceName() + QStringLiteral(".Label3 ") + form->Label3->Caption();
-        if (form->Label3->widget()->height() > 2 * QFontMetrics(form->Label3->widget()->font()).height())
-            tooWide << form->instanceName() + QStringLiteral(".Label3 more than two rows");
+        collectLinesTooWide(form, tooWide, extra);
     };
 
     for (int32_t vic : {0, 1}) {

@@ -7,6 +7,7 @@
 #include "dialogues/nun_dialogue.h"
 #include "dialogues/vic_dialogue.h"
 #include "dialogues/vic_lines.h"
+#include "dialogue_strips.h"
 #include "game_fixture.h"
 #include "locations/bar_back_room.h"
 #include "locations/bar_hall.h"
@@ -375,15 +376,7 @@ TEST_F(BillVicTest, EveryLineFitsItsStrip)
 {
     Form1->Edit1->SetText(QStringLiteral("ЖЖЖЖЖЖ"));
     QStringList tooWide;
-    auto check = [&](DialogueScreen *form) {
-        for (kit::Label *option : {form->Label1, form->Label2, form->Label4})
-            if (option->widget()->width() > 460)
-                tooWide << form->instanceName() + u'.' + option->Name() + u' ' + option->Caption();
-        if (form->Label3->widget()->width() > 615)
-            tooWide << form->instanceName() + QStringLiteral(".Label3 ") + form->Label3->Caption();
-        if (form->Label3->widget()->height() > 2 * QFontMetrics(form->Label3->widget()->font()).height())
-            tooWide << form->instanceName() + QStringLiteral(".Label3 more than two rows");
-    };
+    auto check = [&](DialogueScreen *form) { collectLinesTooWide(form, tooWide); };
 
     for (int32_t exposed : {0, 1}) {
         VicExposed = exposed;
