@@ -77,20 +77,38 @@ QtMedia::Device &QtMedia::device(const void *player)
 {
     Device &d = devices_[player];
     if (!d.player) {
-        d.player = new QMediaPlayer(this);
         d.audio = new QAudioOutput(this);
-        connect(d.player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error error, const QString &text) {
-            fail(player, text, error == QMediaPlayer::FormatError);
-        });
-        connect(d.player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
-            Device &dev = devices_[player];
-            if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
-                dev.understood = true;
-            else if (status == QMediaPlayer::InvalidMedia)
-                fail(player, QStringLiteral("invalid media"), false);
-        });
+        newBackendPlayer(player);
     }
     return d;
+}
+
+// Each open gets a backend player of its own. Loading a second file into a
+// used one relinks its picture and sound outputs while the file's first data
+// already flows, and that race sometimes stops the stream ("streaming
+// stopped, reason not-negotiated"): a clip played again stayed still after
+// its first frame. Rewinding a used one instead loses the sound: the sound
+// output's clock drifts by hours after the stop, and it plays silence.
+void QtMedia::newBackendPlayer(const void *player)
+{
+    Device &d = devices_[player];
+    if (d.player) {
+        d.player->disconnect(this);
+        delete d.player;
+    }
+    d.player = new QMediaPlayer(this);
+    connect(d.player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error error, const QString &text) {
+        fail(player, text, error == QMediaPlayer::FormatError);
+    });
+    connect(d.player, &QMediaPlayer::mediaStatusChanged, this, [this, player](QMediaPlayer::MediaStatus status) {
+        Device &dev = devices_[player];
+        if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+            dev.understood = true;
+        else if (status == QMediaPlayer::InvalidMedia)
+            fail(player, QStringLiteral("invalid media"), false);
+    });
+    if (d.surface)
+        d.player->setVideoSink(d.surface->sink());
 }
 
 // Failures found while decoding come later, sometimes several times for one
@@ -121,8 +139,8 @@ void QtMedia::fail(const void *player, const QString &backendText, bool formatEr
 void QtMedia::open(const void *player, const QString &path, QWidget *display)
 {
     Device &d = device(player);
-    d.player->stop();
-    d.player->setSource(QUrl());
+    if (d.generation > 0)
+        newBackendPlayer(player);
     d.file.clear();
     d.understood = false;
     ++d.generation;

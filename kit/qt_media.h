@@ -46,6 +46,7 @@ private:
         bool understood = false; // the backend recognised the file (it loaded)
     };
     Device &device(const void *player);
+    void newBackendPlayer(const void *player);
     void fail(const void *player, const QString &backendText, bool formatError);
     QHash<const void *, Device> devices_;
     std::function<bool()> soundOutput_;

@@ -4,7 +4,8 @@
 #   intro_and_music.sh BUILD_DIR sound    a private sound server with a null sink
 #   intro_and_music.sh BUILD_DIR silent   no sound output at all
 # Play is pressed five times in a row: each time the clip's pictures move, no
-# error box opens and, with the server, its sound reaches the sink. Then a
+# error box opens and, with the server, its sound reaches the sink; once more
+# after the clip has ended, and the pictures move again. Then a
 # music track is double-clicked: heard with the server, a box without.
 set -eu
 build=$(cd "$1" && pwd)
@@ -52,6 +53,13 @@ for press in $(seq $presses); do
     fi
     say "press $press: $result"
 done
+# Once the clip has run to its end and stands still, Play starts it again.
+still() { shot "$intro" 600x440+20+30 a && sleep 1 && shot "$intro" 600x440+20+30 b && ! differs a b; }
+wait_for 30 still || fail "the clip did not come to its end"
+click_at "$intro" 14 15
+wait_for 15 moves || fail "after the end: the picture does not move"
+no_box || fail "after the end: a box opened"
+say "after the end: pictures move"
 grep -q 'tarnvale: media' "$scratch/game.log" && fail "the media layer reported a failure"
 
 # Into the game: the story notice, then the hall and the music window.
