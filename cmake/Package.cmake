@@ -27,6 +27,6 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://tarnvale.org/)
 # and the fonts it puts in place of the classic Windows faces.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-play, fonts-liberation2, fonts-dejavu-core, fonts-comfortaa")
+  "qt6-qpa-plugins, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, fonts-play, fonts-liberation2, fonts-dejavu-core, fonts-dejavu-extra, fonts-comfortaa")
 
 include(CPack)

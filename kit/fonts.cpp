@@ -12,10 +12,14 @@ void installFontSubstitutes()
 {
     // Liberation Sans is metric-compatible with Arial.
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    // The classic dialog face: a clean scalable sans with Cyrillic and a true
-    // bold at the small pixel sizes the screens use.
+    // The classic dialog face: a scalable sans with Cyrillic and a true bold at
+    // the small pixel sizes the screens use. Of the free faces, DejaVu Sans
+    // Condensed comes closest to its metrics (the map's names within a few
+    // pixels of their places, 13 pixels high) while every fixed-size caption
+    // still fits its button ("Изолента" in a 49-pixel slot).
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans")});
     // No comic-style free font has Cyrillic: Comfortaa keeps the friendly round look.
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
                                {QStringLiteral("Comfortaa"), QStringLiteral("Liberation Sans")});

@@ -10,7 +10,7 @@ packages="
   qt6-qpa-plugins libqt6multimedia6 libqt6multimediawidgets6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps
-  fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core
+  fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool x11-utils openbox pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev lintian
   weston xwayland qt6-wayland
