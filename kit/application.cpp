@@ -2,7 +2,9 @@
 
 #include "kit/boxes.h"
 #include "kit/clock.h"
+#include "kit/fonts.h"
 #include "kit/form.h"
+#include "kit/hints.h"
 #include "kit/media.h"
 #include "kit/shell_copy.h"
 
@@ -63,6 +65,15 @@ void Application::install(std::unique_ptr<Clock> clock, std::unique_ptr<Boxes> b
     state().boxes = std::move(boxes);
     state().shell = std::move(shell);
     state().media = std::move(media);
+}
+
+void Application::reset()
+{
+    Hints::cancel();  // its pending timers belong to the clock that is going
+    while (!state().forms.isEmpty())
+        delete state().forms.first();
+    state() = State();
+    forgetGameFont();
 }
 
 QString Application::fontsFolder()
