@@ -114,7 +114,8 @@ int main(int argc, char **argv)
     if (!QDir::setCurrent(workdir))
         usage("cannot enter the working directory");
 
-    ScenarioRunner scenarioRunner(scenario, lines);
+    // Named as given, read where it was before the working directory changed.
+    ScenarioRunner scenarioRunner(scenario, lines, scenarioFolder.path());
     runner = &scenarioRunner;
     scenarioRunner.removeAtEnd(scratch.path());
     if (fontsDir.isEmpty()) {
