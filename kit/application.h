@@ -25,7 +25,8 @@ struct BoxRecord {
 class Application {
 public:
     static QString title();
-    // Setting the title also brings up the task-bar entry, when there is one.
+    // Setting the title also brings up the task-bar entry, when there is one:
+    // before the first box opens, or as the event loop starts.
     static void setTitle(const QString &title);
     static void setTaskbarEntry(QWidget *entry);
 
