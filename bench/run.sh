@@ -78,9 +78,10 @@ past_the_notice() {
 stop_game() { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # cpu_percent PID SECONDS: the share of one core the process used meanwhile
+# (its own variable names: a caller's process id must survive it)
 cpu_percent() {
-  hz=$(getconf CLK_TCK); a=$(cpu_ticks "$1"); sleep "$2"; b=$(cpu_ticks "$1")
-  awk -v a="$a" -v b="$b" -v hz="$hz" -v s="$2" 'BEGIN { printf "%.1f\n", (b - a) * 100 / hz / s }'
+  hz=$(getconf CLK_TCK); ticks_before=$(cpu_ticks "$1"); sleep "$2"; ticks_after=$(cpu_ticks "$1")
+  awk -v a="$ticks_before" -v b="$ticks_after" -v hz="$hz" -v s="$2" 'BEGIN { printf "%.1f\n", (b - a) * 100 / hz / s }'
 }
 
 # Screen geometry: every 640x480 screen is centred on the 1024x768 desktop.
@@ -150,7 +151,7 @@ row "  Play again (media loaded)" "${again:-none}" 150 ms "goal"
 stop_game
 
 # ---- 4. CPU in the hall: idle, and with a track playing -----------------------
-bare_idle=$( (env HOME="$(fresh_home)" "$bench/tarnvale_bare_window" >/dev/null 2>&1 & b=$!; "$xwatch" window 640 480 >/dev/null; sleep 1; cpu_percent $b 10; kill $b) )
+bare_idle=$( (env HOME="$(fresh_home)" "$bench/tarnvale_bare_window" >/dev/null 2>&1 & bare_pid=$!; "$xwatch" window 640 480 >/dev/null; sleep 1; cpu_percent $bare_pid 10; kill $bare_pid; wait $bare_pid 2>/dev/null || true) )
 start_game
 past_the_notice
 "$xwatch" -t 20 click $(at 320 60) map 640 480 >/dev/null       # "Go!"; the intro screen

@@ -98,8 +98,20 @@ static int pump(double deadline)
     return 1;
 }
 
+/* A window may go between listing it and looking at it (a program ending, a
+ * box closing): that is no error of ours. */
+static int ignore_vanished(Display *d, XErrorEvent *e)
+{
+    (void)d;
+    if (e->error_code == BadWindow || e->error_code == BadDrawable)
+        return 0;
+    fprintf(stderr, "xwatch: X error %d (request %d)\n", e->error_code, e->request_code);
+    exit(1);
+}
+
 static Display *open_display(void)
 {
+    XSetErrorHandler(ignore_vanished);
     Display *d = XOpenDisplay(NULL);
     if (!d) {
         fprintf(stderr, "xwatch: cannot open display %s\n", getenv("DISPLAY") ? getenv("DISPLAY") : "(unset)");
