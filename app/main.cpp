@@ -1,17 +1,14 @@
-// The game's entry point: the real seams, the fonts, the screens, the loop.
+// The game's entry point: the real seams, the start-up, the loop.
 #include "app/startup.h"
-#include "kit/accessibility.h"
 #include "kit/application.h"
 #include "kit/boxes.h"
 #include "kit/clock.h"
-#include "kit/fonts.h"
 #include "kit/media_plugin.h"
 #include "kit/shell_copy.h"
 #include "kit/taskbar_entry.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -66,21 +63,15 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication qapp(argc, argv);
-    kit::installAccessibility();
-    QApplication::setQuitOnLastWindowClosed(false);
-    kit::Application::install(std::make_unique<kit::RealClock>(), std::make_unique<kit::DialogBoxes>(),
-                              std::make_unique<kit::ShellCopy>(), std::make_unique<kit::PluginMedia>(QStringLiteral("qt_media.so"), mediaPluginFolders()));
-    kit::installFontSubstitutes();
-    kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
-    const QString installed = QDir(kit::Application::fontsFolder()).filePath(QStringLiteral("UFICFont.TTF"));
-    if (QFileInfo::exists(installed))
-        kit::useInstalledFont(installed);
-
-    // The task-bar entry comes up with the title, before the first notice.
     kit::TaskbarEntry entry;
-    kit::Application::setTaskbarEntry(&entry);
+    GameSeams seams;
+    seams.clock = std::make_unique<kit::RealClock>();
+    seams.boxes = std::make_unique<kit::DialogBoxes>();
+    seams.shell = std::make_unique<kit::ShellCopy>();
+    seams.media = std::make_unique<kit::PluginMedia>(QStringLiteral("qt_media.so"), mediaPluginFolders());
+    seams.taskbarEntry = &entry;
     try {
-        StartGame();
+        InitialiseGame(std::move(seams));
     } catch (const kit::Error &e) {
         std::fprintf(stderr, "tarnvale: %s\n", e.what());
         return 1;
@@ -88,6 +79,6 @@ int main(int argc, char **argv)
     if (kit::Application::ended())
         return 0;
     const int code = qapp.exec();
-    kit::Application::install(nullptr, nullptr, nullptr, nullptr);  // the media goes before the application
+    kit::Application::reset();  // the screens and the media go before the application
     return code;
 }

@@ -29,9 +29,43 @@
 #include "dialogues/sage_dialogue.h"
 #include "locations/civil_shop.h"
 
+#include "kit/accessibility.h"
 #include "kit/application.h"
+#include "kit/boxes.h"
+#include "kit/clock.h"
+#include "kit/fonts.h"
+#include "kit/media.h"
+#include "kit/shell_copy.h"
 
-void StartGame()
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+// What the toolkit keeps for the whole process: done once however many games
+// a test process starts.
+void prepareToolkit()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    kit::installAccessibility();
+    QApplication::setQuitOnLastWindowClosed(false);
+}
+
+// The system faces the layouts name, and the game's own font: taken from the
+// fonts folder at once when an earlier run installed it there.
+void prepareFonts()
+{
+    kit::installFontSubstitutes();
+    kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
+    const QString installed = QDir(kit::Application::fontsFolder()).filePath(QStringLiteral("UFICFont.TTF"));
+    if (QFileInfo::exists(installed))
+        kit::useInstalledFont(installed);
+}
+
+void createScreens()
 {
     kit::Application::setTitle(QStringLiteral("Tarnvale(Demo)"));
     // Creation order matters: create handlers run in it, and some borrow
@@ -64,4 +98,17 @@ void StartGame()
     kit::Create(muin);
     kit::Create(Form27);
     kit::Create(dfin);
+}
+}  // namespace
+
+void InitialiseGame(GameSeams seams)
+{
+    prepareToolkit();
+    kit::Application::install(std::move(seams.clock), std::move(seams.boxes), std::move(seams.shell),
+                              std::move(seams.media));
+    kit::Application::setFontsFolder(seams.fontsFolder);
+    prepareFonts();
+    // The task-bar entry comes up with the title, before the first notice.
+    kit::Application::setTaskbarEntry(seams.taskbarEntry);
+    createScreens();
 }

@@ -22,12 +22,25 @@
 #include <vector>
 
 namespace {
-
 class AnswerAtOnce : public kit::Boxes {
 public:
     void notice(const QString &) override {}
     void error(const QString &) override {}
 };
+}  // namespace
+
+GameSeams quietSeams(const QString &fontsFolder)
+{
+    GameSeams seams;
+    seams.clock = std::make_unique<kit::VirtualClock>();
+    seams.boxes = std::make_unique<AnswerAtOnce>();
+    seams.shell = std::make_unique<kit::SilentShellCopy>();
+    seams.media = std::make_unique<kit::RecordingMedia>();
+    seams.fontsFolder = fontsFolder;
+    return seams;
+}
+
+namespace {
 
 double median(std::vector<double> values)
 {
@@ -89,12 +102,9 @@ int measureScreens(int pairs)
     const QStringList pictures = picturesOfTheLayouts();
     std::vector<double> screens, decoding;
     for (int i = 0; i < pairs; ++i) {
-        kit::Application::install(std::make_unique<kit::VirtualClock>(), std::make_unique<AnswerAtOnce>(),
-                                  std::make_unique<kit::SilentShellCopy>(), std::make_unique<kit::RecordingMedia>());
-        kit::Application::setFontsFolder(fonts.path());
-        screens.push_back(timeMs([] { StartGame(); }));
-        while (!kit::Application::forms().isEmpty())
-            delete kit::Application::forms().first();
+        GameSeams seams = quietSeams(fonts.path());
+        screens.push_back(timeMs([&] { InitialiseGame(std::move(seams)); }));
+        kit::Application::reset();
         decoding.push_back(timeMs([&] {
             for (const QString &picture : pictures)
                 kit::loadPicture(picture);

@@ -65,22 +65,23 @@ start_game() {
   (cd "$build" && exec env HOME="$home" XDG_DATA_HOME="$home/share" ./tarnvale) >"$scratch/game.log" 2>&1 &
   game=$!
 }
-# Waits for the title and the font notice, presses OK (Enter, the pointer on
-# the centred notice) until the notice goes and the task-bar entry (1x1,
-# made once all 28 screens exist) comes.
+# Waits for the title and the font notice (beside the task-bar entry, three
+# windows), presses OK (Enter, the pointer on the centred notice) until the
+# notice goes.
 past_the_notice() {
-  "$xwatch" count 2 >/dev/null
+  "$xwatch" count 3 >/dev/null
   for _ in 1 2 3 4 5 6 7 8 9 10; do
-    "$xwatch" -t 3 move 512 384 key Return map 1 1 >/dev/null 2>&1 && return 0
+    "$xwatch" -t 3 move 512 384 key Return fewer 3 >/dev/null 2>&1 && return 0
   done
   echo "bench: the font notice did not go" >&2; return 1
 }
 stop_game() { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; game=""; }
 cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 # cpu_percent PID SECONDS: the share of one core the process used meanwhile
+# (its own variable names: a caller's process id must survive it)
 cpu_percent() {
-  hz=$(getconf CLK_TCK); a=$(cpu_ticks "$1"); sleep "$2"; b=$(cpu_ticks "$1")
-  awk -v a="$a" -v b="$b" -v hz="$hz" -v s="$2" 'BEGIN { printf "%.1f\n", (b - a) * 100 / hz / s }'
+  hz=$(getconf CLK_TCK); ticks_before=$(cpu_ticks "$1"); sleep "$2"; ticks_after=$(cpu_ticks "$1")
+  awk -v a="$ticks_before" -v b="$ticks_after" -v hz="$hz" -v s="$2" 'BEGIN { printf "%.1f\n", (b - a) * 100 / hz / s }'
 }
 
 # Screen geometry: every 640x480 screen is centred on the 1024x768 desktop.
@@ -98,9 +99,9 @@ for i in $(seq "$pairs"); do
     [ $((i % 2)) = 0 ] && who=$([ $who = game ] && echo bare || echo game)
     home=$(fresh_home)
     if [ $who = game ]; then
-      (cd "$build" && env HOME="$home" XDG_DATA_HOME="$home/share" "$xwatch" start 2 ./tarnvale) 2>/dev/null >>"$scratch/game.start"
+      (cd "$build" && env HOME="$home" XDG_DATA_HOME="$home/share" "$xwatch" start 2 640 480 ./tarnvale) 2>/dev/null >>"$scratch/game.start"
     else
-      env HOME="$home" "$xwatch" start 2 "$bench/tarnvale_bare_window" 2>/dev/null >>"$scratch/bare.start"
+      env HOME="$home" "$xwatch" start 2 640 480 "$bench/tarnvale_bare_window" 2>/dev/null >>"$scratch/bare.start"
     fi
   done
 done
@@ -116,7 +117,7 @@ game_mb=$(awk -v k="$game_peak" 'BEGIN { printf "%.1f", k / 1024 }')
 bare_mb=$(awk -v k="$bare_peak" 'BEGIN { printf "%.1f", k / 1024 }')
 row "peak memory, 2 s after start" "$game_mb" "$bare_mb" MB "bare Qt window" \
   "$(awk -v a="$game_mb" -v b="$bare_mb" 'BEGIN { printf "floor + 10 MB (now %+.1f MB)", a - b }')"
-echo "  ($pairs interleaved pairs, medians; timed by MapNotify, memory is the peak resident set)"
+echo "  ($pairs interleaved pairs, medians; timed by the MapNotify of the first 640x480 window (the title), memory is the peak resident set)"
 
 # ---- 2. input to repaint on the display -------------------------------------
 # The floor: the bare window repaints itself on a click and on a key.
@@ -150,7 +151,7 @@ row "  Play again (media loaded)" "${again:-none}" 150 ms "goal"
 stop_game
 
 # ---- 4. CPU in the hall: idle, and with a track playing -----------------------
-bare_idle=$( (env HOME="$(fresh_home)" "$bench/tarnvale_bare_window" >/dev/null 2>&1 & b=$!; "$xwatch" window 640 480 >/dev/null; sleep 1; cpu_percent $b 10; kill $b) )
+bare_idle=$( (env HOME="$(fresh_home)" "$bench/tarnvale_bare_window" >/dev/null 2>&1 & bare_pid=$!; "$xwatch" window 640 480 >/dev/null; sleep 1; cpu_percent $bare_pid 10; kill $bare_pid; wait $bare_pid 2>/dev/null || true) )
 start_game
 past_the_notice
 "$xwatch" -t 20 click $(at 320 60) map 640 480 >/dev/null       # "Go!"; the intro screen

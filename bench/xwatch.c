@@ -2,11 +2,12 @@
  * events (MapNotify, X Damage), so nothing is polled and the watching costs
  * the program nothing.
  *
- *   xwatch start SECONDS PROGRAM [ARGS...]
+ *   xwatch start SECONDS W H PROGRAM [ARGS...]
  *       starts PROGRAM, prints the milliseconds until its first top-level
- *       window is mapped, lets it run SECONDS in all, ends it and prints its
- *       peak resident memory, and the CPU time it had used by the time its
- *       window was mapped:      first_map_ms=53.1 cpu_ms=40.2 peak_kb=24900
+ *       window of W x H (0 0: of any size) is mapped, lets it run SECONDS in
+ *       all, ends it and prints its peak resident memory, and the CPU time it
+ *       had used by the time that window was mapped:
+ *                               first_map_ms=53.1 cpu_ms=40.2 peak_kb=24900
  *
  *   xwatch run PROGRAM [ARGS...]
  *       runs PROGRAM to its end (no display needed) and prints its wall time,
@@ -16,6 +17,7 @@
  *   xwatch [-t TIMEOUT_S] STEP...
  *       runs the steps in order; each waits at most TIMEOUT_S (default 30):
  *         count N            until at least N top-level windows are viewable
+ *         fewer N            until fewer than N top-level windows are viewable
  *         window W H         until a viewable top-level window of W x H exists
  *         map W H            until a window of W x H (0 0: any) is mapped after
  *                            this xwatch started and not already matched
@@ -96,8 +98,20 @@ static int pump(double deadline)
     return 1;
 }
 
+/* A window may go between listing it and looking at it (a program ending, a
+ * box closing): that is no error of ours. */
+static int ignore_vanished(Display *d, XErrorEvent *e)
+{
+    (void)d;
+    if (e->error_code == BadWindow || e->error_code == BadDrawable)
+        return 0;
+    fprintf(stderr, "xwatch: X error %d (request %d)\n", e->error_code, e->request_code);
+    exit(1);
+}
+
 static Display *open_display(void)
 {
+    XSetErrorHandler(ignore_vanished);
     Display *d = XOpenDisplay(NULL);
     if (!d) {
         fprintf(stderr, "xwatch: cannot open display %s\n", getenv("DISPLAY") ? getenv("DISPLAY") : "(unset)");
@@ -111,6 +125,8 @@ static double cpu_ms(pid_t pid);
 static int start(char **argv)
 {
     const double seconds = atof(argv[0]);
+    const int width = atoi(argv[1]), height = atoi(argv[2]);
+    argv += 2;
     dpy = open_display();
     root = DefaultRootWindow(dpy);
     XSelectInput(dpy, root, SubstructureNotifyMask);
@@ -126,10 +142,11 @@ static int start(char **argv)
     }
     double mapped = -1, cpu = -1;
     while (mapped < 0 && pump(t0 + seconds * 1e3))
-        if (map_count > 0) {
-            mapped = now_ms() - t0;
-            cpu = cpu_ms(child);
-        }
+        for (int m = 0; m < map_count && mapped < 0; ++m)
+            if (width == 0 || (maps[m].width == width && maps[m].height == height)) {
+                mapped = now_ms() - t0;
+                cpu = cpu_ms(child);
+            }
     const double left = t0 + seconds * 1e3 - now_ms();
     if (left > 0)
         usleep((useconds_t)(left * 1e3));
@@ -288,9 +305,9 @@ static int input(const char *what, int x, int y, KeySym key, int min_w, int min_
 static int usage(void)
 {
     fprintf(stderr,
-            "usage: xwatch start SECONDS PROGRAM [ARGS...]\n"
+            "usage: xwatch start SECONDS W H PROGRAM [ARGS...]\n"
             "       xwatch run PROGRAM [ARGS...]\n"
-            "       xwatch [-t TIMEOUT_S] STEP...   (count N | window W H | map W H | click X Y |\n"
+            "       xwatch [-t TIMEOUT_S] STEP...   (count N | fewer N | window W H | map W H | click X Y |\n"
             "                                        dblclick X Y | key KEYSYM | move X Y | pause MS; an input\n"
             "                                        step may be followed by: repaint W H)\n");
     return 1;
@@ -299,7 +316,7 @@ static int usage(void)
 int main(int argc, char **argv)
 {
     signal(SIGPIPE, SIG_IGN);
-    if (argc >= 4 && !strcmp(argv[1], "start"))
+    if (argc >= 6 && !strcmp(argv[1], "start"))
         return start(argv + 2);
     if (argc >= 3 && !strcmp(argv[1], "run"))
         return run(argv + 2);
@@ -331,6 +348,13 @@ int main(int argc, char **argv)
             while (viewable(0, 0) < n)
                 if (!pump(deadline))
                     return fprintf(stderr, "xwatch: fewer than %d windows\n", n), 2;
+            i += 2;
+        } else if (!strcmp(step, "fewer")) {
+            NEED(1);
+            const int n = atoi(argv[i + 1]);
+            while (viewable(0, 0) >= n)
+                if (!pump(deadline))
+                    return fprintf(stderr, "xwatch: still %d windows or more\n", n), 2;
             i += 2;
         } else if (!strcmp(step, "window")) {
             NEED(2);

@@ -2,12 +2,15 @@
 
 #include "kit/boxes.h"
 #include "kit/clock.h"
+#include "kit/fonts.h"
 #include "kit/form.h"
+#include "kit/hints.h"
 #include "kit/media.h"
 #include "kit/shell_copy.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace kit {
@@ -36,12 +39,23 @@ State &state()
 }  // namespace
 
 QString Application::title() { return state().title; }
+// The task-bar entry comes up with the title: just after the title's window,
+// before the first box (the font notice), so that the title reaches the
+// display without waiting for the entry's window. Without any box it comes up
+// as the event loop starts.
+static void bringUpTaskbarEntry()
+{
+    QWidget *entry = state().taskbarEntry;
+    if (entry && !entry->isVisible() && !state().title.isEmpty())
+        entry->showMinimized();
+}
+
 void Application::setTitle(const QString &title)
 {
     state().title = title;
     if (QWidget *entry = state().taskbarEntry) {
         entry->setWindowTitle(title);
-        entry->showMinimized();
+        QTimer::singleShot(0, entry, bringUpTaskbarEntry);
     }
 }
 
@@ -65,6 +79,15 @@ void Application::install(std::unique_ptr<Clock> clock, std::unique_ptr<Boxes> b
     state().media = std::move(media);
 }
 
+void Application::reset()
+{
+    Hints::cancel();  // its pending timers belong to the clock that is going
+    while (!state().forms.isEmpty())
+        delete state().forms.first();
+    state() = State();
+    forgetGameFont();
+}
+
 QString Application::fontsFolder()
 {
     return state().fontsFolder.isEmpty() ? userFontsFolder() : state().fontsFolder;
@@ -75,6 +98,7 @@ static void showBox(BoxRecord::Kind kind, const QString &text)
 {
     if (state().ended)
         return;
+    bringUpTaskbarEntry();
     const BoxRecord record{kind, text};
     state().history.append(record);
     state().open.append(record);

@@ -25,7 +25,8 @@ struct BoxRecord {
 class Application {
 public:
     static QString title();
-    // Setting the title also brings up the task-bar entry, when there is one.
+    // Setting the title also brings up the task-bar entry, when there is one:
+    // before the first box opens, or as the event loop starts.
     static void setTitle(const QString &title);
     static void setTaskbarEntry(QWidget *entry);
 
@@ -36,6 +37,11 @@ public:
     static Media &media();
     static void install(std::unique_ptr<Clock> clock, std::unique_ptr<Boxes> boxes,
                         std::unique_ptr<ShellCopy> shell, std::unique_ptr<Media> media);
+    // Back to a program that has not started: every screen deleted, the hint
+    // let go, the seams, the title, the boxes, the end and the game's font
+    // forgotten. Tests and tools play many games in one process; the game
+    // calls it once, on its way out, so the media goes before the QApplication.
+    static void reset();
     // Where the user's fonts live (the shell copy's target, the game font's home).
     static QString fontsFolder();
     static void setFontsFolder(const QString &folder);

@@ -20,6 +20,9 @@ namespace kit {
 // Enter and Escape both press OK.
 static void runBox(const QString &text, bool withErrorIcon)
 {
+    // The screens shown before the box (the title, at start) go up now,
+    // not once the box is built and its loop runs.
+    WindowHints::flush();
     QDialog box(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
                              | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     box.setWindowTitle(Application::title());

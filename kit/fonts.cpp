@@ -63,4 +63,13 @@ bool useInstalledFont(const QString &fontFile)
     return true;
 }
 
+void forgetGameFont()
+{
+    if (!gameFontAlias.isEmpty())
+        QFont::removeSubstitutions(gameFontAlias);
+    gameFontAlias.clear();
+    gameFontFile.clear();
+    QFontDatabase::removeAllApplicationFonts();
+}
+
 }  // namespace kit

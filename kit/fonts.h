@@ -16,4 +16,7 @@ void setGameFont(const QString &alias, const QString &fileName);
 // and screens already drawn are redrawn with it. False if it is not a font.
 bool useInstalledFont(const QString &fontFile);
 
+// Forgets the game's font and every font file made usable: as at start.
+void forgetGameFont();
+
 }  // namespace kit

@@ -1,5 +1,9 @@
 #include "kit/headless.h"
 
+#include "kit/form.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 #include <cstdio>
@@ -13,5 +17,13 @@ static void criticalOnly(QtMsgType type, const QMessageLogContext &, const QStri
 }
 
 void quietToolkitMessages() { qInstallMessageHandler(criticalOnly); }
+
+QPixmap snapshot(Form *form)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    for (QAbstractItemView *view : form->findChildren<QAbstractItemView *>())
+        view->doItemsLayout();
+    return form->grab();
+}
 
 }  // namespace kit

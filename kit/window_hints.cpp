@@ -54,6 +54,12 @@ void keepOutOfWindowLists(QWidget *window)
     xcb_flush(c);
 }
 
+void flush()
+{
+    if (xcb_connection_t *c = connection())
+        xcb_flush(c);
+}
+
 void captionOnly(QWidget *window) { setFrame(window, Move); }
 void dialogFrame(QWidget *window) { setFrame(window, Move | Close); }
 

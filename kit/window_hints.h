@@ -13,5 +13,8 @@ void keepOutOfWindowLists(QWidget *window);
 void captionOnly(QWidget *window);
 // A dialog frame: moved and closed, never minimised or maximised.
 void dialogFrame(QWidget *window);
+// Sends what the program has asked of the display so far (windows shown,
+// raised) without waiting for its event loop.
+void flush();
 
 }  // namespace kit::WindowHints

@@ -1,13 +1,13 @@
 // The scenario runner's reading of steps: any text runs against a freshly
 // started game and ends with one of the runner's exit codes; never a crash,
-// an overflow or a leak. Snapshots (which write files) are left out, and so
-// are waits beyond a minute, so one input stays one quick play.
+// an overflow or a leak. Snapshots (which write files) and includes (which
+// read any file) are left out, and so are waits beyond a minute, so one input
+// stays one quick play.
 #include "app/startup.h"
 #include "kit/application.h"
 #include "kit/boxes.h"
 #include "kit/clock.h"
 #include "kit/form.h"
-#include "kit/hints.h"
 #include "kit/recording_media.h"
 #include "kit/shell_copy.h"
 #include "state/game_state.h"
@@ -35,7 +35,7 @@ QTemporaryDir *fonts = nullptr;
 bool keep(const QString &line)
 {
     const QStringList words = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.value(0) == QLatin1String("snapshot"))
+    if (words.value(0) == QLatin1String("snapshot") || words.value(0) == QLatin1String("include"))
         return false;
     if (words.value(0) == QLatin1String("wait")) {
         bool ok = false;
@@ -67,21 +67,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RandomSeed = 0;
     ScenarioRunner scenario(QDir(fonts->path()).filePath(QStringLiteral("fuzz.scn")), lines);
     runner = &scenario;
+    GameSeams seams;
     auto clock = std::make_unique<kit::VirtualClock>();
     auto media = std::make_unique<kit::RecordingMedia>();
     scenario.setClock(clock.get());
     scenario.setMedia(media.get());
-    kit::Application::install(std::move(clock), std::make_unique<ScriptedBoxes>(),
-                              std::make_unique<kit::SilentShellCopy>(), std::move(media));
-    kit::Application::setFontsFolder(fonts->path());
-    StartGame();
+    seams.clock = std::move(clock);
+    seams.boxes = std::make_unique<ScriptedBoxes>();
+    seams.shell = std::make_unique<kit::SilentShellCopy>();
+    seams.media = std::move(media);
+    seams.fontsFolder = fonts->path();
+    InitialiseGame(std::move(seams));
     const int code = scenario.runToEnd();
     if (code < 0 || code > 2)
         std::abort();
-    kit::Hints::cancel();
-    while (!kit::Application::forms().isEmpty())
-        delete kit::Application::forms().first();
-    kit::Application::install(nullptr, nullptr, nullptr, nullptr);
+    kit::Application::reset();
     runner = nullptr;
     return 0;
 }

@@ -60,7 +60,7 @@ public:
     }
 
     RestlessPlay &play() { return play_; }
-    void start() { StartGame(); }
+    void start(GameSeams seams) { InitialiseGame(std::move(seams)); }
 
     // The player's loop: at the top, or inside a box until it is answered.
     void playOn(bool insideBox)
@@ -313,15 +313,15 @@ RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace)
     QTemporaryDir fonts;
     auto clock = std::make_unique<kit::VirtualClock>();
     Player player(seed, steps, clock.get(), trace);
-    Application::install(std::move(clock), std::make_unique<PlayerBoxes>(&player),
-                         std::make_unique<kit::SilentShellCopy>(), std::make_unique<kit::RecordingMedia>());
-    Application::setFontsFolder(fonts.path());
-    player.start();
+    GameSeams seams;
+    seams.clock = std::move(clock);
+    seams.boxes = std::make_unique<PlayerBoxes>(&player);
+    seams.shell = std::make_unique<kit::SilentShellCopy>();
+    seams.media = std::make_unique<kit::RecordingMedia>();
+    seams.fontsFolder = fonts.path();
+    player.start(std::move(seams));
     player.playOn(false);
     RestlessPlay play = player.play();
-    kit::Hints::cancel();  // a hint pending on the old clock goes with it
-    while (!Application::forms().isEmpty())
-        delete Application::forms().first();
-    Application::install(nullptr, nullptr, nullptr, nullptr);
+    Application::reset();
     return play;
 }

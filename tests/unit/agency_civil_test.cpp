@@ -76,53 +76,40 @@ protected:
 
 // ---- the escape countdown ---------------------------------------------------
 
-// The end of the program cannot be undone within one test process, so this
-// test plays in a child process and reports what it saw.
-using AgencyYardDeathTest = AgencyCivilTest;
-
-TEST_F(AgencyYardDeathTest, TheSeventhTickKillsThePlayerWhereverHeIsNoticeFirstThenTheEnd)
+TEST_F(AgencyCivilTest, TheSeventhTickKillsThePlayerWhereverHeIsNoticeFirstThenTheEnd)
 {
-    auto play = [&] {
-        QStringList seen;
-        auto fail = [&](const QString &what) {
-            std::fprintf(stderr, "%s\n", qPrintable(what + QStringLiteral(" | seen: ") + seen.join(QStringLiteral("; "))));
-            std::_Exit(1);
-        };
-        arriveAtTheAgency();
-        sayGoodbyeToTheScaredMan();
-        if (!agen->ProgressBar1->Visible() || !agen->Label1->Visible() || !agen->Timer1->Enabled())
-            fail(QStringLiteral("the goodbye did not start the countdown"));
-        // the player slips past the door into the guard's screen: the countdown goes on
-        agen->SpeedButton2->SetVisible(true);
-        click(agen->SpeedButton2);
-        const qint64 start = clock->now();
-        boxes->onOpen = [&] {
-            seen << QStringLiteral("box at %1 (ended %2, timer %3, bar %4, front %5)")
-                        .arg(clock->now() - start)
-                        .arg(kit::Application::ended())
-                        .arg(agen->Timer1->Enabled())
-                        .arg(agen->ProgressBar1->Position())
-                        .arg(frontScreen());
-        };
-        int32_t last = EscapeProgress;
-        while (!kit::Application::ended() && clock->now() - start < 5000) {
-            clock->advance(1);
-            if (EscapeProgress != last)
-                seen << QStringLiteral("%1 at %2").arg(EscapeProgress).arg(clock->now() - start);
-            last = EscapeProgress;
-        }
-        const QStringList expected = {
-            "15 at 50", "30 at 350", "45 at 650", "60 at 950", "75 at 1250", "90 at 1550",
-            "box at 1850 (ended 0, timer 0, bar 100, front Form19)", "105 at 1850"};
-        if (seen != expected)
-            fail(QStringLiteral("wrong course"));
-        if (boxes->shown != QStringList{kDeath})
-            fail(QStringLiteral("boxes: ") + boxes->shown.join(QStringLiteral(" / ")));
-        if (!kit::Application::ended())
-            fail(QStringLiteral("the program did not end"));
-        std::_Exit(0);
+    QStringList seen;
+    arriveAtTheAgency();
+    sayGoodbyeToTheScaredMan();
+    ASSERT_TRUE(agen->ProgressBar1->Visible() && agen->Label1->Visible() && agen->Timer1->Enabled())
+        << "the goodbye did not start the countdown";
+    // the player slips past the door into the guard's screen: the countdown goes on
+    agen->SpeedButton2->SetVisible(true);
+    click(agen->SpeedButton2);
+    const qint64 start = clock->now();
+    boxes->onOpen = [&] {
+        seen << QStringLiteral("box at %1 (ended %2, timer %3, bar %4, front %5)")
+                    .arg(clock->now() - start)
+                    .arg(kit::Application::ended())
+                    .arg(agen->Timer1->Enabled())
+                    .arg(agen->ProgressBar1->Position())
+                    .arg(frontScreen());
     };
-    EXPECT_EXIT(play(), ::testing::ExitedWithCode(0), "");
+    int32_t last = EscapeProgress;
+    while (!kit::Application::ended() && clock->now() - start < 5000) {
+        clock->advance(1);
+        if (EscapeProgress != last)
+            seen << QStringLiteral("%1 at %2").arg(EscapeProgress).arg(clock->now() - start);
+        last = EscapeProgress;
+    }
+    const QStringList expected = {
+        "15 at 50", "30 at 350", "45 at 650", "60 at 950", "75 at 1250", "90 at 1550",
+        "box at 1850 (ended 0, timer 0, bar 100, front Form19)", "105 at 1850"};
+    EXPECT_EQ(seen, expected) << seen.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(boxes->shown, QStringList{kDeath}) << boxes->shown.join(QStringLiteral(" / ")).toStdString();
+    EXPECT_TRUE(kit::Application::ended());
+    EXPECT_TRUE(kit::Application::stack().isEmpty());
+    EXPECT_FALSE(clock->hasPending()) << "a timer ticks on after the end";
 }
 
 TEST_F(AgencyCivilTest, InCaveStopsTheCountdownAndTheNextRunTicksAtTheSlowPaceFromItsStart)

@@ -18,11 +18,6 @@ protected:
         kit::Create(form);
         kit::Create(other);
     }
-    void TearDown() override
-    {
-        delete form;
-        delete other;
-    }
     // A point of a screen's client area, on the desktop.
     static QPoint at(kit::Form *screen, QPoint client) { return screen->geometry().topLeft() + client; }
     TTestForm *form = nullptr;

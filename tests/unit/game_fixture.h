@@ -10,24 +10,26 @@
 #include "state/game_state.h"
 #include "state/random_draw.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 class GameTest : public KitTest {
 protected:
     void SetUp() override
     {
-        KitTest::SetUp();
         for (int i = 0; i < GameVariableCount; ++i)
             *GameVariables[i].value = 0;
         RandomSeed = 0;
-        kit::Application::setFontsFolder(fonts.path());
-        StartGame();
+        // Played from the game's folder, as the program is: its font, clip and music are there.
+        previousFolder = QDir::currentPath();
+        QDir::setCurrent(QStringLiteral(SHIP_DIR));
+        InitialiseGame(seams(fonts.path()));
         boxes->shown.clear();
     }
     void TearDown() override
     {
-        while (!kit::Application::forms().isEmpty())
-            delete kit::Application::forms().first();
+        KitTest::TearDown();
+        QDir::setCurrent(previousFolder);
     }
     // A player's click at the middle of a control, delivered as the desktop
     // delivers it: whatever lies on top there takes it, through the kit's gate.
@@ -66,4 +68,5 @@ protected:
     static kit::Form *front() { return kit::Application::stack().last(); }
 
     QTemporaryDir fonts;
+    QString previousFolder;
 };

@@ -3,6 +3,7 @@
 #include "app/title_screen.h"
 #include "game_fixture.h"
 
+#include <QFontInfo>
 #include <QImage>
 
 namespace {
@@ -34,4 +35,21 @@ TEST_F(TitleScreenTest, LoadingShowsItsWholeGAboveTheBarUnderIt)
     ASSERT_GT(tarnvale, Form1->XPLabel1->Top());
     EXPECT_GT(loading, tarnvale + 4) << "the descender of the g shows below the line";
     EXPECT_LT(loading, Form1->Panel1->Top()) << "and ends above the bar";
+}
+
+// Tests start the game as the program does, fonts included, so whatever they
+// measure (a line's width, a caption's ink) they measure in the game's faces.
+TEST_F(TitleScreenTest, DrawsInTheGamesOwnFaces)
+{
+    const struct {
+        kit::Control *control;
+        const char *family;
+    } cases[] = {
+        {Form1->XPLabel1, "Play"},            // the game's own font, installed by the title
+        {Form1->XPButton1, "Play"},
+        {Form1->Edit1, "Liberation Sans"},    // the system face the layout names, substituted
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(QFontInfo(c.control->widget()->font()).family().toStdString(), c.family)
+            << qPrintable(c.control->Name());
 }

@@ -37,3 +37,20 @@ import -window "$window" "$shot"
 spread=$(convert "$shot" -colorspace Gray -format '%[fx:standard_deviation*1000]' info: | cut -d. -f1)
 echo "title screen ${width}x${height} at $left,$top; pixel spread $spread"
 [ "$spread" -gt 30 ] || { echo "the title screen looks blank"; exit 1; }
+
+# The font notice comes up over the title, and by then the program's task-bar
+# entry (a 1x1 window captioned with the title, kept out of sight) is up too.
+sizes() {
+  for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+    xwininfo -id "$w" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w"x"h}'
+  done
+}
+notice=""
+deadline=$(( $(date +%s) + 30 ))
+while [ -z "$notice" ] && [ "$(date +%s)" -lt "$deadline" ]; do
+  notice=$(sizes | grep -v -x -e 640x480 -e 1x1 | head -n 1)
+  [ -n "$notice" ] || sleep 0.2
+done
+[ -n "$notice" ] || { echo "no font notice over the title"; exit 1; }
+sizes | grep -q -x 1x1 || { echo "the font notice came up before the task-bar entry"; exit 1; }
+echo "font notice ${notice} over the title, the task-bar entry up"

@@ -3,11 +3,9 @@
 // Exit codes: 0 every step ran and every expect held; 1 an expect failed;
 // 2 a malformed step or an unknown screen or control.
 #include "app/startup.h"
-#include "kit/accessibility.h"
 #include "kit/application.h"
 #include "kit/boxes.h"
 #include "kit/clock.h"
-#include "kit/fonts.h"
 #include "kit/headless.h"
 #include "kit/recording_media.h"
 #include "kit/shell_copy.h"
@@ -69,8 +67,6 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen_path(scratch)).toLocal8Bit());
     kit::quietToolkitMessages();
     QApplication qapp(argc, argv);
-    kit::installAccessibility();
-    QApplication::setQuitOnLastWindowClosed(false);
 
     QString workdir = QCoreApplication::applicationDirPath();
     QString fontsDir, fontsSeed, scenario;
@@ -118,7 +114,8 @@ int main(int argc, char **argv)
     if (!QDir::setCurrent(workdir))
         usage("cannot enter the working directory");
 
-    ScenarioRunner scenarioRunner(scenario, lines);
+    // Named as given, read where it was before the working directory changed.
+    ScenarioRunner scenarioRunner(scenario, lines, scenarioFolder.path());
     runner = &scenarioRunner;
     scenarioRunner.removeAtEnd(scratch.path());
     if (fontsDir.isEmpty()) {
@@ -128,23 +125,23 @@ int main(int argc, char **argv)
     if (!fontsSeed.isEmpty())  // fonts already installed before this run
         for (const QFileInfo &font : QDir(fontsSeed).entryInfoList(QDir::Files))
             QFile::copy(font.filePath(), QDir(fontsDir).filePath(font.fileName()));
+    GameSeams seams;
     auto clock = std::make_unique<kit::VirtualClock>();
     auto media = std::make_unique<kit::RecordingMedia>();
     scenarioRunner.setClock(clock.get());
     scenarioRunner.setMedia(media.get());
-    kit::Application::install(std::move(clock), std::make_unique<ScriptedBoxes>(),
-                              std::make_unique<kit::SilentShellCopy>(), std::move(media));
-    kit::Application::setFontsFolder(fontsDir);
-    kit::installFontSubstitutes();
-    kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
-
+    seams.clock = std::move(clock);
+    seams.boxes = std::make_unique<ScriptedBoxes>();
+    seams.shell = std::make_unique<kit::SilentShellCopy>();
+    seams.media = std::move(media);
+    seams.fontsFolder = fontsDir;
     try {
-        StartGame();
+        InitialiseGame(std::move(seams));
     } catch (const kit::Error &e) {
         std::fprintf(stderr, "tarnvale-scenario: the game failed to start: %s\n", e.what());
         return 2;
     }
     const int code = scenarioRunner.runToEnd();
-    kit::Application::install(nullptr, nullptr, nullptr, nullptr);  // the media goes before the application
+    kit::Application::reset();  // the screens and the media go before the application
     return code;
 }

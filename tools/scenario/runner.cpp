@@ -5,11 +5,14 @@
 #include "kit/control.h"
 #include "kit/desktop_input.h"
 #include "kit/form.h"
+#include "kit/headless.h"
 #include "state/game_state.h"
 #include "tools/scenario/dump.h"
 #include "tools/scenario/step_numbers.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -17,7 +20,62 @@
 
 using kit::Application;
 
-ScenarioRunner::ScenarioRunner(const QString &file, const QStringList &lines) : file_(file), lines_(lines) {}
+ScenarioRunner::ScenarioRunner(const QString &file, const QStringList &lines, const QString &folder)
+    : file_(file), folder_(folder.isEmpty() ? QFileInfo(file).absolutePath() : folder)
+{
+    // Files are told apart by their real paths, so a link cannot hide a cycle.
+    QStringList including{QFileInfo(QDir(folder_).filePath(QFileInfo(file).fileName())).canonicalFilePath()};
+    expand(file, folder_, lines, including);
+}
+
+void ScenarioRunner::expand(const QString &file, const QString &folder, const QStringList &lines, QStringList &including)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        const Line line{file, i + 1, lines[i], QString()};
+        const QString trimmed = lines[i].trimmed();
+        if (trimmed != QLatin1String("include") && !trimmed.startsWith(QLatin1String("include "))) {
+            lines_.append(line);
+            continue;
+        }
+        const QString name = trimmed.mid(7).trimmed();
+        // Named as the reader would find it from the including file; read from where it lies.
+        const QString shownPath = QDir(QFileInfo(file).path()).filePath(name);
+        const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(name));
+        const QFileInfo info(path);
+        auto fault = [&](const QString &why) {
+            lines_.append(line);
+            lines_.last().fault = why;
+        };
+        if (name.isEmpty()) {
+            fault(QStringLiteral("include needs a file name"));
+            continue;
+        }
+        QFile included(path);
+        if (!info.isFile() || !included.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            fault(QStringLiteral("include %1: cannot read %2").arg(name, shownPath));
+            continue;
+        }
+        if (including.contains(info.canonicalFilePath())) {
+            QStringList chain;
+            for (const QString &f : std::as_const(including))
+                chain << QFileInfo(f).fileName();
+            fault(QStringLiteral("include %1: an include cycle (%2 -> %3)")
+                      .arg(name, chain.join(QStringLiteral(" -> ")), info.fileName()));
+            continue;
+        }
+        including.append(info.canonicalFilePath());
+        expand(shownPath, info.absolutePath(), QString::fromUtf8(included.readAll()).split(QLatin1Char('\n')), including);
+        including.removeLast();
+    }
+}
+
+QString ScenarioRunner::where() const
+{
+    if (current_ < 1 || current_ > lines_.size())
+        return file_;
+    const Line &line = lines_[current_ - 1];
+    return QStringLiteral("%1:%2").arg(line.file).arg(line.number);
+}
 
 namespace {
 // Thrown by finish() to abandon the running step; caught where the step was
@@ -44,7 +102,10 @@ void ScenarioRunner::runNextStep()
 {
     current_ = ++next_;
     try {
-        step(lines_[current_ - 1]);
+        const Line &line = lines_[current_ - 1];
+        if (!line.fault.isEmpty())
+            malformed(line.fault);
+        step(line.text);
     } catch (const ScenarioOver &) {
     }
 }
@@ -59,7 +120,7 @@ void ScenarioRunner::endOfScript()
 
 void ScenarioRunner::malformed(const QString &why)
 {
-    finish(Malformed, QStringLiteral("%1:%2: %3").arg(file_).arg(current_).arg(why));
+    finish(Malformed, QStringLiteral("%1: %2").arg(where(), why));
 }
 
 int ScenarioRunner::runToEnd()
@@ -125,7 +186,7 @@ void ScenarioRunner::step(const QString &rawLine)
         kit::Form *form = Application::form(args.value(0));
         if (!form || args.size() != 2)
             malformed(QStringLiteral("snapshot needs a screen and a file name"));
-        if (!form->grab().save(QDir(file_ + QStringLiteral("/..")).absoluteFilePath(args[1])))
+        if (!kit::snapshot(form).save(QDir(folder_).absoluteFilePath(args[1])))
             malformed(QStringLiteral("snapshot: cannot write %1").arg(args[1]));
         return;
     }
@@ -171,7 +232,7 @@ void ScenarioRunner::step(const QString &rawLine)
         if (!rest.trimmed().isEmpty())
             malformed(QStringLiteral("ok takes nothing after it"));
         if (!Application::modal())
-            finish(ExpectFailed, QStringLiteral("%1:%2: ok: no box is open").arg(file_).arg(current_));
+            finish(ExpectFailed, QStringLiteral("%1: ok: no box is open").arg(where()));
         ++okRequests_;
         return;
     }
@@ -225,7 +286,7 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
             const QString entry = rest.trimmed().mid(target.size()).trimmed();
             QPoint local;
             if (!control->aimAtEntry(entry, &local))
-                finish(ExpectFailed, QStringLiteral("%1:%2: %3 has no entry \"%4\"").arg(file_).arg(current_).arg(target, entry));
+                finish(ExpectFailed, QStringLiteral("%1: %2 has no entry \"%3\"").arg(where()).arg(target, entry));
             client = w->mapTo(form, local);
         }
     } else {
@@ -299,7 +360,7 @@ void ScenarioRunner::expectStep(const QString &rest)
     QJsonValue expected;
     if (valueText.startsWith(QLatin1Char('@'))) {
         if (!lookUp(root, valueText.mid(1), &expected))
-            finish(ExpectFailed, QStringLiteral("%1:%2: expect: no value at %3").arg(file_).arg(current_).arg(valueText));
+            finish(ExpectFailed, QStringLiteral("%1: expect: no value at %2").arg(where()).arg(valueText));
     } else {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(("[" + valueText + "]").toUtf8(), &error);
@@ -309,7 +370,7 @@ void ScenarioRunner::expectStep(const QString &rest)
     }
     QJsonValue actual;
     if (!lookUp(root, path, &actual))
-        finish(ExpectFailed, QStringLiteral("%1:%2: expect %3 %4 %5: there is no %3").arg(file_).arg(current_).arg(path, op, valueText));
+        finish(ExpectFailed, QStringLiteral("%1: expect %2 %3 %4: there is no %2").arg(where()).arg(path, op, valueText));
 
     bool holds = false;
     if (op == QLatin1String("="))
@@ -323,6 +384,6 @@ void ScenarioRunner::expectStep(const QString &rest)
     else if (actual.isObject() && expected.isString())
         holds = actual.toObject().contains(expected.toString());
     if (!holds)
-        finish(ExpectFailed, QStringLiteral("%1:%2: expect %3 %4 %5 failed: expected %6, actual %7")
-                                 .arg(file_).arg(current_).arg(path, op, valueText, show(expected), show(actual)));
+        finish(ExpectFailed, QStringLiteral("%1: expect %2 %3 %4 failed: expected %5, actual %6")
+                                 .arg(where()).arg(path, op, valueText, show(expected), show(actual)));
 }

@@ -4,6 +4,7 @@
 // A modal box runs the following steps inside itself, as the real nested
 // loop would run the player's input, until `ok` closes it.
 #pragma once
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,11 @@ namespace kit { class VirtualClock; class RecordingMedia; }
 
 class ScenarioRunner {
 public:
-    ScenarioRunner(const QString &file, const QStringList &lines);
+    // `include FILE` lines are replaced by that file's steps (FILE relative to
+    // the including file's folder); a missing file or an include cycle is a
+    // malformed step at the include. `folder` is where `file` lies (absolute),
+    // when it is not the folder `file` names from the working directory.
+    ScenarioRunner(const QString &file, const QStringList &lines, const QString &folder = QString());
 
     // Runs steps until the script ends or fails; returns the exit code.
     int runToEnd();
@@ -35,10 +40,22 @@ private:
     void pointerStep(const QString &verb, const QString &rest);
     void expectStep(const QString &rest);
 
+    // One step as written: the file it stands in and its 1-based number there.
+    struct Line {
+        QString file;  // as the reader knows it
+        int number = 0;
+        QString text;
+        QString fault;  // a bad include: running this line fails with it
+    };
+    void expand(const QString &file, const QString &folder, const QStringList &lines, QStringList &including);
+    // "FILE:LINE" of the step running.
+    QString where() const;
+
     QString file_;
-    QStringList lines_;
+    QString folder_;
+    QList<Line> lines_;
     int next_ = 0;      // index of the next line to run
-    int current_ = 0;   // 1-based number of the line running
+    int current_ = 0;   // 1-based index of the line running
     int okRequests_ = 0;
     QPoint pointer_{-1, -1};  // where the last pointer step left the mouse
     kit::VirtualClock *clock_ = nullptr;
