@@ -1,6 +1,7 @@
 #include "kit/boxes.h"
 
 #include "kit/application.h"
+#include "kit/form.h"
 #include "kit/window_hints.h"
 
 #include <QDialog>
@@ -66,6 +67,7 @@ static void runBox(const QString &text, bool withErrorIcon)
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     box.move(desk.x() + (desk.width() - box.width()) / 2, desk.y() + (desk.height() - box.height()) / 2);
     box.exec();  // Escape rejects: it counts as OK as well
+    Form::followStacking();  // the keyboard goes back to the front screen
 }
 
 void DialogBoxes::notice(const QString &text) { runBox(text, false); }

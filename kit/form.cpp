@@ -67,6 +67,8 @@ void restackLater(int ms)
 }
 }
 
+void Form::followStacking() { restackLater(); }
+
 Form::Form(const QString &instanceName) : QWidget(nullptr), instanceName_(instanceName)
 {
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -101,7 +103,9 @@ void Form::initialise()
     if (framed_)
         WindowHints::captionOnly(this);
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
-    if (designPosition_.x() >= 0)
+    if (designPosition_.x() >= 0 && framed_ && windowHandle())
+        windowHandle()->setFramePosition(designPosition_);  // the frame's corner, caption included, goes there
+    else if (designPosition_.x() >= 0)
         move(designPosition_);
     else
         move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);

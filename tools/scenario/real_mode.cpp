@@ -12,6 +12,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <cstring>
 #include <xcb/xcb.h>
 
 #include <X11/Xatom.h>
@@ -79,6 +81,14 @@ public:
         if (type != "xcb_generic_event_t")
             return false;
         auto *event = static_cast<xcb_generic_event_t *>(message);
+        static const bool trace = qEnvironmentVariableIsSet("TARNVALE_SCENARIO_TRACE");
+        if (trace) {
+            const int kind = event->response_type & 0x7f;
+            if (kind == XCB_GE_GENERIC)
+                std::fprintf(stderr, "  x: device event %d\n", reinterpret_cast<xcb_ge_generic_event_t *>(event)->event_type);
+            else if (kind != XCB_CLIENT_MESSAGE && kind != XCB_PROPERTY_NOTIFY)
+                std::fprintf(stderr, "  x: event %d\n", kind);
+        }
         switch (event->response_type & 0x7f) {
         case XCB_CLIENT_MESSAGE: {
             auto *client = reinterpret_cast<xcb_client_message_event_t *>(event);
@@ -92,7 +102,17 @@ public:
         case XCB_MOTION_NOTIFY: ++motions; break;
         case XCB_GE_GENERIC: {
             auto *generic = reinterpret_cast<xcb_ge_generic_event_t *>(event);
-            if (int(generic->extension) != inputExtension)
+            if (int(generic->extension) != inputExtension || generic->length < 6)
+                break;
+            // Qt hears of each device event twice: from the XTest device, at
+            // once, and from the pointer it drives, which the window manager
+            // may hold back a moment (to raise the window first). Qt takes
+            // the second: it counts. Its device differs from its source.
+            const auto *bytes = reinterpret_cast<const uchar *>(event);
+            quint16 device, source;
+            std::memcpy(&device, bytes + 10, 2);
+            std::memcpy(&source, bytes + 56, 2);  // after the 4 bytes xcb puts in at 32
+            if (device == source)
                 break;
             constexpr int kReleased = 5, kMoved = 6;  // the input extension's device events
             if (generic->event_type == kReleased)
@@ -241,6 +261,16 @@ std::unique_ptr<RealDesktop> RealDesktop::open(QString *why)
     x.arrivals.marker = xcb_atom_t(XInternAtom(x.display, "_TARNVALE_SCENARIO_SETTLE", False));
     x.markerWindow.create();
     QCoreApplication::instance()->installNativeEventFilter(&x.arrivals);
+    if (qEnvironmentVariableIsSet("TARNVALE_SCENARIO_TRACE")) {
+        struct Tracer : QObject {
+            bool eventFilter(QObject *o, QEvent *e) override {
+                if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick)
+                    std::fprintf(stderr, "  qt: %d to %s (%s) at %lld\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()), QDateTime::currentMSecsSinceEpoch() % 100000);
+                return false;
+            }
+        };
+        qApp->installEventFilter(new Tracer);
+    }
 
     int firstKey = 0, lastKey = 0, perKey = 0;
     XDisplayKeycodes(x.display, &firstKey, &lastKey);
@@ -439,8 +469,10 @@ std::unique_ptr<RealSeams> installRealSeams(ScenarioRunner &runner, QString *why
         std::make_unique<kit::PluginMedia>(QStringLiteral("qt_media.so"), mediaPluginFolders()));
     runner.setMedia(media.get());
     runner.setRealDesktop(seams->desktop.get());
+    // The shell's copy keeps its own question and error windows to itself, as
+    // in a headless run: they are the desktop's, not boxes the script answers.
     kit::Application::install(std::make_unique<kit::RealClock>(), std::make_unique<AnnouncedBoxes>(runner),
-                              std::make_unique<kit::ShellCopy>(), std::move(media));
+                              std::make_unique<kit::SilentShellCopy>(), std::move(media));
     // The task-bar entry comes up with the title, before the first notice.
     seams->entry = std::make_unique<kit::TaskbarEntry>();
     kit::Application::setTaskbarEntry(seams->entry.get());

@@ -53,7 +53,8 @@ private:
 // returns whether it held.
 bool runEventsUntil(const std::function<bool()> &ready, qint64 ms);
 
-// Installs the program's real seams with a media log the dump can show, and
+// Installs the program's real seams (the shell copy aside, which answers its
+// own questions as in a headless run) with a media log the dump can show, and
 // brings up the task-bar entry; the returned object keeps them up.
 class RealSeams {
 public:

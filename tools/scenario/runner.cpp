@@ -45,6 +45,9 @@ void ScenarioRunner::finish(Exit code, const QString &message)
 void ScenarioRunner::runNextStep()
 {
     current_ = ++next_;
+    static const bool trace = qEnvironmentVariableIsSet("TARNVALE_SCENARIO_TRACE");
+    if (trace)
+        std::fprintf(stderr, "%d: %s\n", current_, qPrintable(lines_[current_ - 1]));
     try {
         step(lines_[current_ - 1]);
         if (real_)
