@@ -12,7 +12,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QDateTime>
+#include <QMouseEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -265,7 +265,8 @@ std::unique_ptr<RealDesktop> RealDesktop::open(QString *why)
         struct Tracer : QObject {
             bool eventFilter(QObject *o, QEvent *e) override {
                 if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::MouseButtonDblClick)
-                    std::fprintf(stderr, "  qt: %d to %s (%s) at %lld\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()), QDateTime::currentMSecsSinceEpoch() % 100000);
+                    std::fprintf(stderr, "  qt: %d to %s (%s) at %d,%d\n", int(e->type()), o->metaObject()->className(), qPrintable(o->objectName()),
+                                 int(static_cast<QMouseEvent *>(e)->globalPosition().x()), int(static_cast<QMouseEvent *>(e)->globalPosition().y()));
                 return false;
             }
         };
@@ -293,6 +294,22 @@ std::unique_ptr<RealDesktop> RealDesktop::open(QString *why)
     }
     XFree(map);
     return desktop;
+}
+
+bool RealDesktop::shows(QWidget *window) const
+{
+    XWindowAttributes attributes;
+    const Window id = Window(window->internalWinId());
+    return id && XGetWindowAttributes(x_->display, id, &attributes) && attributes.map_state == IsViewable;
+}
+
+QPoint RealDesktop::toDesktop(QWidget *window, QPoint local) const
+{
+    int x = 0, y = 0;
+    Window child;
+    if (!XTranslateCoordinates(x_->display, Window(window->winId()), x_->root, local.x(), local.y(), &x, &y, &child))
+        return window->geometry().topLeft() + local;
+    return QPoint(x, y);
 }
 
 void RealDesktop::settle()

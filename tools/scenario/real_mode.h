@@ -30,6 +30,10 @@ public:
     static std::unique_ptr<RealDesktop> open(QString *why);
     ~RealDesktop();
 
+    // Whether the X server shows the window (the window manager has mapped it).
+    bool shows(QWidget *window) const;
+    // A point of a window on the desktop, as the X server has the window now.
+    QPoint toDesktop(QWidget *window, QPoint local) const;
     void click(QPoint desktop);
     void doubleClick(QPoint desktop);
     void move(QPoint desktop);

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <cstdio>
 
 using kit::Application;
 
@@ -80,11 +81,18 @@ void ScenarioRunner::awaitScreen(kit::Form *form)
     // A screen the game is about to show (after a timer, a clip, a box) is
     // waited for; a box holds everything up, so then there is nothing to wait for.
     if (!Application::modal())
-        waitInRealTime([form] { return form->Visible() || Application::modal() || Application::ended(); }, kScreenDeadline);
+        waitInRealTime([this, form] { return (form->Visible() && real_->shows(form)) || Application::modal() || Application::ended(); },
+                       kScreenDeadline);
 }
 
-void ScenarioRunner::realPointer(const QString &verb, QPoint desktop)
+void ScenarioRunner::realPointer(const QString &verb, kit::Form *form, QPoint client)
 {
+    // Where the X server has the screen's window now: Qt's own idea of it may
+    // lag behind the window manager's last move.
+    const QPoint desktop = real_->toDesktop(form, client);
+    static const bool trace = qEnvironmentVariableIsSet("TARNVALE_SCENARIO_TRACE");
+    if (trace)
+        std::fprintf(stderr, "  %s at %d,%d\n", qPrintable(verb), desktop.x(), desktop.y());
     // A window system reports no move without motion: to move "again" to where
     // the pointer already is, it first steps a pixel aside.
     if (verb == QLatin1String("move") && desktop == pointer_)

@@ -261,7 +261,7 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
     }
 
     if (real_)
-        return realPointer(verb, form->geometry().topLeft() + client);
+        return realPointer(verb, form, client);
     if (Application::modal())
         return;  // the box is in front of everything: the screens get nothing
     const QPoint desktop = form->geometry().topLeft() + client;

@@ -51,7 +51,7 @@ private:
     // Real mode's own ways with the steps that take input or time.
     struct RealWait;
     void awaitScreen(kit::Form *form);
-    void realPointer(const QString &verb, QPoint desktop);
+    void realPointer(const QString &verb, kit::Form *form, QPoint client);
     bool realStep(const QString &verb, const QString &rest);
     bool waitInRealTime(const std::function<bool()> &ready, qint64 ms, const std::function<void()> &then = {});
     void finishRealWait();
