@@ -1,6 +1,7 @@
 #include "kit/boxes.h"
 
 #include "kit/application.h"
+#include "kit/form.h"
 #include "kit/window_hints.h"
 
 #include <QDialog>
@@ -11,9 +12,32 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kit {
+
+namespace {
+// Some window managers offer a minimise button on every dialog (openbox reads
+// no hint that removes it but the window's type). A box that went down that
+// way comes straight back: it stays modal, and the game would wait for it
+// unseen.
+class StaysUp : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *box = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::WindowStateChange && box->isMinimized())
+            QTimer::singleShot(0, box, [box] {
+                box->showNormal();
+                box->raise();
+                box->activateWindow();
+            });
+        return false;
+    }
+};
+}  // namespace
 
 // A small framed box captioned with the title: the text word-wrapped to at most
 // half the desktop's width (the box grows downwards), one OK centred below.
@@ -64,11 +88,14 @@ static void runBox(const QString &text, bool withErrorIcon)
     column->addWidget(ok, 0, Qt::AlignHCenter);
 
     WindowHints::dialogFrame(&box);  // no minimise or maximise: the box stays until OK
+    StaysUp staysUp;
+    box.installEventFilter(&staysUp);
     WindowHints::keepOutOfWindowLists(&box);
     box.adjustSize();
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     box.move(desk.x() + (desk.width() - box.width()) / 2, desk.y() + (desk.height() - box.height()) / 2);
     box.exec();  // Escape rejects: it counts as OK as well
+    Form::followStacking();  // the keyboard goes back to the front screen
 }
 
 void DialogBoxes::notice(const QString &text) { runBox(text, false); }

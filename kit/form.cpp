@@ -8,11 +8,14 @@
 #include "kit/style.h"
 #include "kit/window_hints.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 namespace kit {
 
@@ -21,12 +24,50 @@ Form *activeForm = nullptr;
 
 // The offscreen platform has no window stacking of its own to ask for.
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
-void raiseWindow(QWidget *w)
+
+// The window system follows the game's stacking: once the handler that
+// changed it is over, the shown screens' windows are raised back to front (a
+// box stays above them) and the front one becomes the active window as soon
+// as it is on the desktop. Asking earlier would not do: Qt holds back the
+// activation of a window the window system has not mapped yet until it is,
+// and the window manager then raises it over the screens shown after it.
+bool restackPending = false;
+int exposeWaits = 0;
+void restackLater(int ms = 0);
+
+void restackWindows()
 {
-    if (!offscreen())
-        w->raise();
+    restackPending = false;
+    const QList<Form *> &stack = Application::stack();
+    if (Application::ended() || stack.isEmpty())
+        return;
+    for (Form *form : stack)
+        form->raise();
+    QWidget *front = QApplication::activeModalWidget();
+    if (front)
+        front->raise();
+    else
+        front = stack.last();
+    const QWindow *window = front->windowHandle();
+    if (window && window->isExposed()) {
+        exposeWaits = 0;
+        if (!front->isActiveWindow())
+            front->activateWindow();
+    } else if (++exposeWaits < 100) {  // not mapped yet: look again shortly, for two seconds at most
+        restackLater(20);
+    }
+}
+
+void restackLater(int ms)
+{
+    if (offscreen() || restackPending)
+        return;
+    restackPending = true;
+    QTimer::singleShot(ms, qApp, restackWindows);
 }
 }
+
+void Form::followStacking() { restackLater(); }
 
 Form::Form(const QString &instanceName) : QWidget(nullptr), instanceName_(instanceName)
 {
@@ -62,7 +103,9 @@ void Form::initialise()
     if (framed_)
         WindowHints::captionOnly(this);
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
-    if (designPosition_.x() >= 0)
+    if (designPosition_.x() >= 0 && framed_ && windowHandle())
+        windowHandle()->setFramePosition(designPosition_);  // the frame's corner, caption included, goes there
+    else if (designPosition_.x() >= 0)
         move(designPosition_);
     else
         move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
@@ -129,7 +172,7 @@ void Form::bringUp(bool toFront)
             if (windowState() & Qt::WindowMinimized)
                 setWindowState(windowState() & ~Qt::WindowMinimized);
             Application::bringToFront(this);
-            raiseWindow(this);
+            restackLater();
             activate();
         }
         return;
@@ -137,7 +180,7 @@ void Form::bringUp(bool toFront)
     shown_ = true;
     Application::bringToFront(this);
     QWidget::show();
-    raiseWindow(this);
+    restackLater();
     runFormEvent(onShow_);
     if (shown_)
         activate();
@@ -156,6 +199,7 @@ void Form::Hide()
         if (!Application::stack().isEmpty())
             Application::stack().last()->activate();
     }
+    restackLater();
 }
 
 void Form::Close()
@@ -173,8 +217,7 @@ void Form::activate()
     if (activeForm == this || !shown_ || Application::ended())
         return;
     activeForm = this;
-    if (!offscreen())
-        activateWindow();
+    restackLater();
     runFormEvent(onActivate_);
 }
 
@@ -183,7 +226,7 @@ void Form::pressed()
     if (!shown_ || Application::ended())
         return;
     Application::bringToFront(this);
-    raiseWindow(this);
+    restackLater();
     activate();
 }
 

@@ -65,6 +65,9 @@ public:
     // A press of the mouse on the screen: as on the desktop, it comes to the
     // front and becomes the active window.
     void pressed();
+    // The window system takes the game's stacking again, and the front screen
+    // the keyboard (once a box has closed, say), when the running handler is over.
+    static void followStacking();
 
     static constexpr int kHandCursor = -21;
 

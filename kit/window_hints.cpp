@@ -60,7 +60,20 @@ void flush()
         xcb_flush(c);
 }
 
-void captionOnly(QWidget *window) { setFrame(window, Move); }
+void captionOnly(QWidget *window)
+{
+    setFrame(window, Move);
+    // Window managers that offer minimise on any framed window whatever the
+    // hints above (openbox) leave it off a toolbar's frame: the caption-only
+    // window is a small palette of that kind.
+    xcb_connection_t *c = connection();
+    if (!c)
+        return;
+    const xcb_atom_t types[] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom(c, "_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 2, types);
+    xcb_flush(c);
+}
 void dialogFrame(QWidget *window) { setFrame(window, Move | Close); }
 
 }  // namespace kit::WindowHints

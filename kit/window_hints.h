@@ -9,7 +9,8 @@ namespace kit::WindowHints {
 // Out of the task bar, the pager and the window switcher: the program's one
 // entry there is the task-bar entry.
 void keepOutOfWindowLists(QWidget *window);
-// A caption bar without buttons: the window can be moved, nothing more.
+// A caption bar without buttons: the window can be moved, nothing more (a
+// window manager that always offers close, such as openbox, keeps that one).
 void captionOnly(QWidget *window);
 // A dialog frame: moved and closed, never minimised or maximised.
 void dialogFrame(QWidget *window);

@@ -1,7 +1,10 @@
 // tarnvale-scenario: runs a scripted playthrough of the real game, headless.
-//   tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N] SCENARIO
+//   tarnvale-scenario [--real] [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N]
+//                     [--final-dump FILE] SCENARIO
+// With --real it plays on the X display in DISPLAY, in real time (real_mode.h).
 // Exit codes: 0 every step ran and every expect held; 1 an expect failed;
-// 2 a malformed step or an unknown screen or control.
+// 2 a malformed step or an unknown screen or control; 77 (--real) the
+// scenario cannot run in real time.
 #include "app/startup.h"
 #include "kit/application.h"
 #include "kit/boxes.h"
@@ -9,6 +12,7 @@
 #include "kit/headless.h"
 #include "kit/recording_media.h"
 #include "kit/shell_copy.h"
+#include "tools/scenario/real_mode.h"
 #include "tools/scenario/runner.h"
 
 #include <QApplication>
@@ -36,7 +40,7 @@ QTemporaryDir *scratchDir = nullptr;
 {
     if (scratchDir)
         scratchDir->remove();
-    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N] SCENARIO\n", why);
+    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--real] [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N] [--final-dump FILE] SCENARIO\n", why);
     std::exit(2);
 }
 
@@ -45,6 +49,15 @@ QTemporaryDir *scratchDir = nullptr;
 
 int main(int argc, char **argv)
 {
+    // --real takes no value: it leaves the arguments before anything reads them.
+    bool real = false;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--real") == 0) {
+            real = true;
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
     // A folder of the run's own: the virtual desktop's description and, unless
     // given, the fonts folder. The desktop is 1024x768, a common small one.
     // With --device-pixel-ratio N the desktop is a HiDPI one: N times the
@@ -64,12 +77,15 @@ int main(int argc, char **argv)
                                     R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": %1}]})")
                          .arg(ratio).toUtf8());
     }
-    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen_path(scratch)).toLocal8Bit());
+    if (real)
+        prepareRealPlatform();
+    else
+        qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen_path(scratch)).toLocal8Bit());
     kit::quietToolkitMessages();
     QApplication qapp(argc, argv);
 
     QString workdir = QCoreApplication::applicationDirPath();
-    QString fontsDir, fontsSeed, scenario;
+    QString fontsDir, fontsSeed, finalDump, scenario;
     QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i].startsWith(QLatin1String("--")))
@@ -91,7 +107,7 @@ int main(int argc, char **argv)
         if (!line.startsWith(QLatin1String("#option ")))
             continue;
         const QStringList words = line.mid(8).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (words.size() == 2)
+        if (words.size() == 2 && words[0] != QLatin1String("--no-real-time"))  // that one is read by real mode
             fileOptions << words[0] << scenarioFolder.absoluteFilePath(words[1]);
     }
     args = fileOptions + args;
@@ -102,6 +118,8 @@ int main(int argc, char **argv)
             fontsDir = args[++i];
         else if (args[i] == QLatin1String("--fonts-seed") && i + 1 < args.size())
             fontsSeed = args[++i];
+        else if (args[i] == QLatin1String("--final-dump") && i + 1 < args.size())
+            finalDump = args[++i];
         else if (args[i] == QLatin1String("--device-pixel-ratio") && i + 1 < args.size())
             ++i;  // read before the application was made
         else if (args[i].startsWith(QLatin1String("--")))
@@ -114,10 +132,16 @@ int main(int argc, char **argv)
     if (!QDir::setCurrent(workdir))
         usage("cannot enter the working directory");
 
+    if (real && !realTimeRefusal(lines).isEmpty()) {
+        std::printf("skipped in real time: %s\n", qPrintable(realTimeRefusal(lines)));
+        scratch.remove();
+        return kSkippedInRealTime;
+    }
     // Named as given, read where it was before the working directory changed.
     ScenarioRunner scenarioRunner(scenario, lines, scenarioFolder.path());
     runner = &scenarioRunner;
     scenarioRunner.removeAtEnd(scratch.path());
+    scenarioRunner.setFinalDump(finalDump);
     if (fontsDir.isEmpty()) {
         fontsDir = scratch.filePath(QStringLiteral("fonts"));
         QDir().mkpath(fontsDir);
@@ -126,14 +150,22 @@ int main(int argc, char **argv)
         for (const QFileInfo &font : QDir(fontsSeed).entryInfoList(QDir::Files))
             QFile::copy(font.filePath(), QDir(fontsDir).filePath(font.fileName()));
     GameSeams seams;
-    auto clock = std::make_unique<kit::VirtualClock>();
-    auto media = std::make_unique<kit::RecordingMedia>();
-    scenarioRunner.setClock(clock.get());
-    scenarioRunner.setMedia(media.get());
-    seams.clock = std::move(clock);
-    seams.boxes = std::make_unique<ScriptedBoxes>();
-    seams.shell = std::make_unique<kit::SilentShellCopy>();
-    seams.media = std::move(media);
+    std::unique_ptr<RealSeams> realSeams;
+    if (real) {
+        QString why;
+        realSeams = prepareRealSeams(scenarioRunner, seams, &why);
+        if (!realSeams)
+            usage(qPrintable(why));
+    } else {
+        auto clock = std::make_unique<kit::VirtualClock>();
+        auto media = std::make_unique<kit::RecordingMedia>();
+        scenarioRunner.setClock(clock.get());
+        scenarioRunner.setMedia(media.get());
+        seams.clock = std::move(clock);
+        seams.boxes = std::make_unique<ScriptedBoxes>();
+        seams.shell = std::make_unique<kit::SilentShellCopy>();
+        seams.media = std::move(media);
+    }
     seams.fontsFolder = fontsDir;
     try {
         InitialiseGame(std::move(seams));

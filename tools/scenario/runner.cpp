@@ -8,6 +8,7 @@
 #include "kit/headless.h"
 #include "state/game_state.h"
 #include "tools/scenario/dump.h"
+#include "tools/scenario/real_mode.h"
 #include "tools/scenario/step_numbers.h"
 
 #include <QDir>
@@ -101,11 +102,16 @@ void ScenarioRunner::finish(Exit code, const QString &message)
 void ScenarioRunner::runNextStep()
 {
     current_ = ++next_;
+    static const bool trace = qEnvironmentVariableIsSet("TARNVALE_SCENARIO_TRACE");
+    if (trace)
+        std::fprintf(stderr, "%s: %s\n", qPrintable(where()), qPrintable(lines_[current_ - 1].text));
     try {
         const Line &line = lines_[current_ - 1];
         if (!line.fault.isEmpty())
             malformed(line.fault);
         step(line.text);
+        if (real_)
+            checkStacking();
     } catch (const ScenarioOver &) {
     }
 }
@@ -113,6 +119,11 @@ void ScenarioRunner::runNextStep()
 void ScenarioRunner::endOfScript()
 {
     try {
+        if (!finalDump_.isEmpty() && !over_) {
+            QFile file(finalDump_);
+            if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(dump()).toJson()) < 0)
+                malformed(QStringLiteral("cannot write the final dump to %1").arg(finalDump_));
+        }
         finish(Passed);
     } catch (const ScenarioOver &) {
     }
@@ -137,7 +148,11 @@ int ScenarioRunner::runToEnd()
 void ScenarioRunner::runWhileBoxOpen()
 {
     const int depth = int(Application::openBoxes().size());
-    clock_->finishAdvance();  // a box opened during a wait lets the wait run on
+    // A box opened during a wait lets the wait run on.
+    if (real_)
+        finishRealWait();
+    else
+        clock_->finishAdvance();
     while (!Application::ended() && !over_) {
         if (okRequests_ > 0 && int(Application::openBoxes().size()) == depth) {
             --okRequests_;
@@ -177,7 +192,7 @@ void ScenarioRunner::step(const QString &rawLine)
     if (verb == QLatin1String("expect"))
         return expectStep(rest);
     if (verb == QLatin1String("dump")) {
-        std::printf("%s\n", QJsonDocument(dumpGame(clock_->now(), media_)).toJson(QJsonDocument::Compact).constData());
+        std::printf("%s\n", QJsonDocument(dump()).toJson(QJsonDocument::Compact).constData());
         std::fflush(stdout);
         return;
     }
@@ -195,6 +210,8 @@ void ScenarioRunner::step(const QString &rawLine)
         malformed(QStringLiteral("unknown step \"%1\"").arg(verb));
     if (Application::ended())
         malformed(QStringLiteral("the program has ended: only expect and dump may follow"));
+    if (real_ && realStep(verb, rest))
+        return;
 
     if (verb == QLatin1String("click") || verb == QLatin1String("dblclick") || verb == QLatin1String("move"))
         return pointerStep(verb, rest);
@@ -273,6 +290,8 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
     kit::Form *form = Application::form(screenName);
     if (!form)
         malformed(QStringLiteral("unknown screen \"%1\"").arg(screenName));
+    if (real_)
+        awaitScreen(form);
 
     QPoint client;
     if (dot >= 0) {
@@ -301,6 +320,8 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
         client = QPoint(int(*x), int(*y));
     }
 
+    if (real_)
+        return realPointer(verb, form, client);
     if (Application::modal())
         return;  // the box is in front of everything: the screens get nothing
     const QPoint desktop = form->geometry().topLeft() + client;
@@ -347,7 +368,26 @@ static QString show(const QJsonValue &v)
     return text.mid(1, text.size() - 2);
 }
 
+QJsonObject ScenarioRunner::dump() const
+{
+    QJsonObject state = dumpGame(clock_ ? clock_->now() : Application::clock().now(), media_);
+    if (real_)
+        state.insert(QStringLiteral("xstack"), QJsonArray::fromStringList(real_->stacking()));
+    return state;
+}
+
 void ScenarioRunner::expectStep(const QString &rest)
+{
+    QString failure;
+    // In real time a timer's tick comes a little late: the expectation may
+    // take that long to hold.
+    const bool held = real_ ? waitInRealTime([&] { return expectHolds(rest, &failure); }, 5000)
+                            : expectHolds(rest, &failure);
+    if (!held)
+        finish(ExpectFailed, failure);
+}
+
+bool ScenarioRunner::expectHolds(const QString &rest, QString *failure)
 {
     const QStringList parts = splitWords(rest, 3);
     if (parts.size() != 3)
@@ -356,11 +396,13 @@ void ScenarioRunner::expectStep(const QString &rest)
     if (op != QLatin1String("=") && op != QLatin1String("!=") && op != QLatin1String("contains"))
         malformed(QStringLiteral("expect: unknown operator \"%1\" (=, != or contains)").arg(op));
 
-    const QJsonValue root = dumpGame(clock_->now(), media_);
+    const QJsonValue root = dump();
     QJsonValue expected;
     if (valueText.startsWith(QLatin1Char('@'))) {
-        if (!lookUp(root, valueText.mid(1), &expected))
-            finish(ExpectFailed, QStringLiteral("%1: expect: no value at %2").arg(where()).arg(valueText));
+        if (!lookUp(root, valueText.mid(1), &expected)) {
+            *failure = QStringLiteral("%1: expect: no value at %2").arg(where()).arg(valueText);
+            return false;
+        }
     } else {
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(("[" + valueText + "]").toUtf8(), &error);
@@ -369,8 +411,10 @@ void ScenarioRunner::expectStep(const QString &rest)
         expected = doc.array().at(0);
     }
     QJsonValue actual;
-    if (!lookUp(root, path, &actual))
-        finish(ExpectFailed, QStringLiteral("%1: expect %2 %3 %4: there is no %2").arg(where()).arg(path, op, valueText));
+    if (!lookUp(root, path, &actual)) {
+        *failure = QStringLiteral("%1: expect %2 %3 %4: there is no %2").arg(where()).arg(path, op, valueText);
+        return false;
+    }
 
     bool holds = false;
     if (op == QLatin1String("="))
@@ -384,6 +428,7 @@ void ScenarioRunner::expectStep(const QString &rest)
     else if (actual.isObject() && expected.isString())
         holds = actual.toObject().contains(expected.toString());
     if (!holds)
-        finish(ExpectFailed, QStringLiteral("%1: expect %2 %3 %4 failed: expected %5, actual %6")
-                                 .arg(where()).arg(path, op, valueText, show(expected), show(actual)));
+        *failure = QStringLiteral("%1: expect %2 %3 %4 failed: expected %5, actual %6")
+                       .arg(where()).arg(path, op, valueText, show(expected), show(actual));
+    return holds;
 }

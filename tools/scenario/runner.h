@@ -8,8 +8,11 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
-namespace kit { class VirtualClock; class RecordingMedia; }
+class QJsonObject;
+class RealDesktop;
+namespace kit { class Form; class VirtualClock; class RecordingMedia; }
 
 class ScenarioRunner {
 public:
@@ -28,6 +31,14 @@ public:
     void setMedia(kit::RecordingMedia *media) { media_ = media; }
     // A folder of the runner's own, removed when the scenario ends.
     void removeAtEnd(const QString &folder) { scratch_ = folder; }
+    // Writes the dump to this file as the script ends (not when it fails).
+    void setFinalDump(const QString &file) { finalDump_ = file; }
+
+    // Real mode (real_steps.cpp): input through the X server, real time, and
+    // after every step the window system's stacking checked against the game's.
+    void setRealDesktop(RealDesktop *desktop) { real_ = desktop; }
+    // Real mode: a box has opened; its own loop runs the script on.
+    void boxOpened();
 
 private:
     enum Exit { Passed = 0, ExpectFailed = 1, Malformed = 2 };
@@ -39,6 +50,18 @@ private:
     void step(const QString &line);
     void pointerStep(const QString &verb, const QString &rest);
     void expectStep(const QString &rest);
+    bool expectHolds(const QString &rest, QString *failure);
+    QJsonObject dump() const;
+
+    // Real mode's own ways with the steps that take input or time.
+    struct RealWait;
+    void awaitScreen(kit::Form *form);
+    void realPointer(const QString &verb, kit::Form *form, QPoint client);
+    bool realStep(const QString &verb, const QString &rest);
+    bool waitInRealTime(const std::function<bool()> &ready, qint64 ms, const std::function<void()> &then = {});
+    void finishRealWait();
+    void pressOnBox(const QString &key);
+    void checkStacking();
 
     // One step as written: the file it stands in and its 1-based number there.
     struct Line {
@@ -61,6 +84,9 @@ private:
     kit::VirtualClock *clock_ = nullptr;
     kit::RecordingMedia *media_ = nullptr;
     QString scratch_;
+    QString finalDump_;
+    RealDesktop *real_ = nullptr;
+    RealWait *realWait_ = nullptr;  // the step waiting in real time, if one is
     bool over_ = false;
     int exitCode_ = Passed;
 };
