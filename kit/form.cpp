@@ -74,6 +74,11 @@ void Form::initialise()
         Show();
 }
 
+Form *Form::of(QWidget *widget)
+{
+    return widget && widget->metaObject()->inherits(&staticMetaObject) ? static_cast<Form *>(widget) : nullptr;
+}
+
 QPoint Form::clientOrigin() const { return mapToGlobal(QPoint(0, 0)); }
 
 Control *Form::control(const QString &name) const

@@ -10,7 +10,10 @@ namespace kit {
 
 class Control;
 
-class Form : public QWidget {
+// The screen is a widget only inside the kit: game code reaches it through
+// the kit's own methods (Show, not show), so nothing bypasses the stacking,
+// the handlers or the enabled state that the dump and the input gate read.
+class Form : protected QWidget {
     Q_OBJECT
 public:
     explicit Form(const QString &instanceName);
@@ -42,6 +45,14 @@ public:
 
     // The window's position on the desktop: its client area's top-left.
     QPoint clientOrigin() const;
+    int Width() const { return QWidget::width(); }
+    int Height() const { return QWidget::height(); }
+
+    // The screen's window, for the kit's plumbing (input, dumps, tests).
+    QWidget *widget() { return this; }
+    const QWidget *widget() const { return this; }
+    // The screen a widget of the kit's is, or null.
+    static Form *of(QWidget *widget);
 
     const QList<Control *> &controls() const { return controls_; }
     Control *control(const QString &name) const;
@@ -78,6 +89,17 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Qt's own ways bypass the kit: not for the screens built on it either.
+    using QWidget::show;
+    using QWidget::hide;
+    using QWidget::setVisible;
+    using QWidget::isVisible;
+    using QWidget::setEnabled;
+    using QWidget::isEnabled;
+    using QWidget::close;
+    using QWidget::raise;
+    using QWidget::setWindowTitle;
+
     friend class LayoutLoader;
     friend class Control;
     void bringUp(bool toFront);

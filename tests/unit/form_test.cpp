@@ -24,7 +24,7 @@ protected:
         delete other;
     }
     // A point of a screen's client area, on the desktop.
-    static QPoint at(kit::Form *screen, QPoint client) { return screen->geometry().topLeft() + client; }
+    static QPoint at(kit::Form *screen, QPoint client) { return screen->widget()->geometry().topLeft() + client; }
     TTestForm *form = nullptr;
     TOtherForm *other = nullptr;
 };
@@ -33,10 +33,10 @@ TEST_F(FormTest, CreatedHiddenWithTheCreateHandlerRun)
 {
     EXPECT_EQ(form->log, QStringList{"create"});
     EXPECT_FALSE(form->Visible());
-    EXPECT_EQ(form->width(), 200);
-    EXPECT_EQ(form->height(), 100);
-    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form->Width(), 200);
+    EXPECT_EQ(form->Height(), 100);
+    EXPECT_TRUE(form->widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form->widget()->windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(FormTest, ShowHandlerRunsOnlyWhenGoingFromHiddenToVisible)

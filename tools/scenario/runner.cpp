@@ -125,7 +125,7 @@ void ScenarioRunner::step(const QString &rawLine)
         kit::Form *form = Application::form(args.value(0));
         if (!form || args.size() != 2)
             malformed(QStringLiteral("snapshot needs a screen and a file name"));
-        if (!form->grab().save(QDir(file_ + QStringLiteral("/..")).absoluteFilePath(args[1])))
+        if (!form->widget()->grab().save(QDir(file_ + QStringLiteral("/..")).absoluteFilePath(args[1])))
             malformed(QStringLiteral("snapshot: cannot write %1").arg(args[1]));
         return;
     }
@@ -220,13 +220,13 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
         if (!control || !control->widget())
             malformed(QStringLiteral("screen %1 has no control \"%2\" to point at").arg(screenName, controlName));
         QWidget *w = control->widget();
-        client = kit::DesktopInput::aimAt(control) - form->geometry().topLeft();
+        client = kit::DesktopInput::aimAt(control) - form->widget()->geometry().topLeft();
         if (args.size() > 1) {
             const QString entry = rest.trimmed().mid(target.size()).trimmed();
             QPoint local;
             if (!control->aimAtEntry(entry, &local))
                 finish(ExpectFailed, QStringLiteral("%1:%2: %3 has no entry \"%4\"").arg(file_).arg(current_).arg(target, entry));
-            client = w->mapTo(form, local);
+            client = w->mapTo(form->widget(), local);
         }
     } else {
         const QStringList xy = args.mid(1).join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -242,7 +242,7 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
 
     if (Application::modal())
         return;  // the box is in front of everything: the screens get nothing
-    const QPoint desktop = form->geometry().topLeft() + client;
+    const QPoint desktop = form->widget()->geometry().topLeft() + client;
     // A window system reports no move without motion: to move "again" to where
     // the pointer already is, it first steps a pixel aside.
     if (verb == QLatin1String("move") && desktop == pointer_)
