@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace kit {
 
@@ -79,10 +80,21 @@ public:
 
     static constexpr int kHandCursor = -21;
 
-protected:
-    virtual void bindControls() {}
+    // For the headers made from the layouts (tools/layouts/members.cpp): the
+    // member is bound to the control of that name when the layout loads. A
+    // declared member without its control, a control without its member, or
+    // a control of another kind stops the loading with the file and the
+    // control named.
     template <class T>
-    void bind(T *&member, const char *name);
+    void declare(T *&member, const char *name)
+    {
+        members_.append({QString::fromLatin1(name), T::staticKind(), [&member](Control *c) { member = static_cast<T *>(c); }});
+    }
+
+protected:
+    // The screen's own finish to what its layout made, after the members are
+    // bound and before the create handler.
+    virtual void layoutLoaded() {}
 
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -104,7 +116,14 @@ private:
     friend class Control;
     void bringUp(bool toFront);
     void runFormEvent(int handler);
-    Control *findControl(const QString &name, const char *kind) const;
+    void bindMembers(const QString &layout);
+
+    struct Member {
+        QString name;
+        const char *kind;
+        std::function<void(Control *)> bind;
+    };
+    QList<Member> members_;
 
     QString instanceName_;
     QList<Control *> controls_;
@@ -120,12 +139,6 @@ private:
     QColor color_;
     int onCreate_ = -1, onShow_ = -1, onClose_ = -1, onActivate_ = -1;
 };
-
-template <class T>
-void Form::bind(T *&member, const char *name)
-{
-    member = dynamic_cast<T *>(findControl(QString::fromLatin1(name), T::staticKind()));
-}
 
 // Creates the screen as the game does: the instance variable is set before the
 // create handler runs, so handlers may already refer to it by name.

@@ -253,6 +253,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, LayoutTest,
                                            std::make_pair("BadKind", "Gizmo"),
                                            std::make_pair("BadPicture", "no_such_picture.jpg"),
                                            std::make_pair("BadSetting", "capton"),
+                                           // the layout and the screen's members disagree
+                                           std::make_pair("ControlWithoutMember", "ControlWithoutMember.json.Label2: TBadForm has no member for this control"),
+                                           std::make_pair("MemberWithoutControl", "MemberWithoutControl.json: TBadForm has a member Image1, and the layout no control of that name"),
+                                           std::make_pair("KindMismatch", "KindMismatch.json.Image1: the layout makes a Label, TBadForm declares Image"),
                                            std::make_pair("NoSuchLayout", "not built into the program")));
 
 TEST(VirtualClock, AWaitToTheEndOfTimeStopsThereInsteadOfWrapping)
