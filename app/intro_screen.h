@@ -3,25 +3,19 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/video.h"
 #include "kit/media_player.h"
 
-class Tvideo : public kit::Form {
+class Tvideo : public kit::Form, public layouts::video {
     Q_OBJECT
 public:
-    Tvideo() : kit::Form(QStringLiteral("video")) {}
-    kit::SpeedButton *SpeedButton1;  // "Let's go to PLAY!"
-    kit::MediaPlayer *MediaPlayer1;
+    Tvideo() : kit::Form(QStringLiteral("video")), layouts::video(this) {}
+    // The controls are members made from the layout (layouts/video.h):
+    //   SpeedButton1  "Let's go to PLAY!"
 
 public slots:
     void FormShow();
     void MediaPlayer1Click();
     void SpeedButton1Click();
-
-protected:
-    void bindControls() override
-    {
-        bind(SpeedButton1, "SpeedButton1");
-        bind(MediaPlayer1, "MediaPlayer1");
-    }
 };
 extern Tvideo *video;

@@ -11,19 +11,6 @@ TForm1 *Form1;
 
 QString PlayerName() { return Form1->Edit1->Text(); }
 
-void TForm1::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(XPLabel1, "XPLabel1");
-    bind(XPLabel2, "XPLabel2");
-    bind(ProgressBar1, "ProgressBar1");
-    bind(Edit1, "Edit1");
-    bind(XPButton1, "XPButton1");
-    bind(Panel1, "Panel1");
-    bind(Panel2, "Panel2");
-    bind(Timer1, "Timer1");
-}
-
 void TForm1::FormCreate()
 {
     Edit1->SetText(QStringLiteral("Введите сюда ваше имя"));

@@ -3,19 +3,14 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/Form1.h"
 
-class TForm1 : public kit::Form {
+class TForm1 : public kit::Form, public layouts::Form1 {
     Q_OBJECT
 public:
-    TForm1() : kit::Form(QStringLiteral("Form1")) {}
+    TForm1() : kit::Form(QStringLiteral("Form1")), layouts::Form1(this) {}
 
-    kit::Image *Image1;
-    kit::XPLabel *XPLabel1, *XPLabel2;
-    kit::ProgressBar *ProgressBar1;
-    kit::Edit *Edit1;
-    kit::XPButton *XPButton1;
-    kit::Panel *Panel1, *Panel2;
-    kit::Timer *Timer1;
+    // The controls are members made from the layout (layouts/Form1.h).
 
 public slots:
     void FormCreate();
@@ -23,9 +18,6 @@ public slots:
     void Edit1Click();
     void XPButton1Click();
     void Timer1Timer();
-
-protected:
-    void bindControls() override;
 };
 extern TForm1 *Form1;
 

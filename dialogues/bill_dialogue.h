@@ -3,12 +3,14 @@
 // on the map where he ran to.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form12.h"
 
-class TForm12 : public DialogueScreen {
+class TForm12 : public DialogueScreen, public layouts::Form12 {
     Q_OBJECT
 public:
-    TForm12() : DialogueScreen(QStringLiteral("Form12")) {}
-    kit::XPButton *XPButton1;  // "Меняться"
+    TForm12() : DialogueScreen(QStringLiteral("Form12")), layouts::Form12(this) {}
+    // The controls are members made from the layout (layouts/Form12.h):
+    //   XPButton1  "Меняться"
 
     // The opening written by the bar hall's Bill click.
     void WriteOpening();
@@ -21,11 +23,5 @@ public slots:
     void XPButton1Click();     // the trade
     void Label4Click();        // goodbye
 
-protected:
-    void bindControls() override
-    {
-        DialogueScreen::bindControls();
-        bind(XPButton1, "XPButton1");
-    }
 };
 extern TForm12 *Form12;

@@ -4,27 +4,25 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/dialogue.h"
 
 #include <cstdint>
 
-class DialogueScreen : public kit::Form {
+class DialogueScreen : public kit::Form, public layouts::dialogue {
     Q_OBJECT
 public:
-    using kit::Form::Form;
+    explicit DialogueScreen(const QString &instanceName) : kit::Form(instanceName), layouts::dialogue(this) {}
 
-    kit::Image *Image1;        // portrait
-    kit::Image *Image2;        // footer picture
-    kit::Label *Label1, *Label2, *Label4;  // the player's options
-    kit::SpeedButton *SpeedButton1;        // trade spot on the footer's upper button
-    kit::XPPanel *XPPanel1;
-    kit::Label *Label3;        // the NPC line
+    // The controls are members made from the layout (layouts/dialogue.h):
+    //   Image1                  portrait
+    //   Image2                  footer picture
+    //   Label1, Label2, Label4  the player's options
+    //   SpeedButton1            trade spot on the footer's upper button
+    //   Label3                  the NPC line
 
 public slots:
     // Each showing takes a fresh copy of the footer picture.
     void FormShow();
-
-protected:
-    void bindControls() override;
 };
 
 // The closing option's stage step: one on, and past the limit back to `value`.

@@ -11,12 +11,8 @@ TForm19 *Form19;
 // The five phrases are part of the screen as it is made. They are written in
 // from the one place that holds them, so the guard offers exactly the phrase
 // the nun lets slip.
-void TForm19::bindControls()
+void TForm19::layoutLoaded()
 {
-    DialogueScreen::bindControls();
-    bind(Label6, "Label6");
-    bind(Label7, "Label7");
-    bind(Label8, "Label8");
     Label1->SetCaption(PassPhrase::Decoy1);
     Label2->SetCaption(PassPhrase::Decoy2);
     Label4->SetCaption(PassPhrase::Right);

@@ -3,12 +3,14 @@
 // screen and never change; only his replies replace the demand.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form19.h"
 
-class TForm19 : public DialogueScreen {
+class TForm19 : public DialogueScreen, public layouts::Form19 {
     Q_OBJECT
 public:
-    TForm19() : DialogueScreen(QStringLiteral("Form19")) {}
-    kit::Label *Label6, *Label7, *Label8;  // third and fourth look-alikes, the card claim
+    TForm19() : DialogueScreen(QStringLiteral("Form19")), layouts::Form19(this) {}
+    // The controls are members made from the layout (layouts/Form19.h):
+    //   Label6, Label7, Label8  third and fourth look-alikes, the card claim
 
 public slots:
     void Label1Click();  // first look-alike
@@ -19,6 +21,6 @@ public slots:
     void SpeedButton1Click();
 
 protected:
-    void bindControls() override;
+    void layoutLoaded() override;
 };
 extern TForm19 *Form19;

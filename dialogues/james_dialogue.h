@@ -2,12 +2,14 @@
 // the player past the guard for good and put Civil on the desert map.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form21.h"
 
-class TForm21 : public DialogueScreen {
+class TForm21 : public DialogueScreen, public layouts::Form21 {
     Q_OBJECT
 public:
-    TForm21() : DialogueScreen(QStringLiteral("Form21")) {}
-    kit::Label *Label5;  // goodbye
+    TForm21() : DialogueScreen(QStringLiteral("Form21")), layouts::Form21(this) {}
+    // The controls are members made from the layout (layouts/Form21.h):
+    //   Label5  goodbye
 
     // The opening for the current stage, written by the office's click on
     // him. From the third talk on nothing is written: the screen shows what
@@ -20,12 +22,5 @@ public slots:
     void Label4Click();
     void Label5Click();  // goodbye
     void SpeedButton1Click();
-
-protected:
-    void bindControls() override
-    {
-        DialogueScreen::bindControls();
-        bind(Label5, "Label5");
-    }
 };
 extern TForm21 *Form21;

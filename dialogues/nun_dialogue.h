@@ -2,12 +2,14 @@
 // office. Her screen holds the one stored copy of the dialogue footer.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form8.h"
 
-class TForm8 : public DialogueScreen {
+class TForm8 : public DialogueScreen, public layouts::Form8 {
     Q_OBJECT
 public:
-    TForm8() : DialogueScreen(QStringLiteral("Form8")) {}
-    kit::SpeedButton *SpeedButton2;  // a second trade spot over the first
+    TForm8() : DialogueScreen(QStringLiteral("Form8")), layouts::Form8(this) {}
+    // The controls are members made from the layout (layouts/Form8.h):
+    //   SpeedButton2  a second trade spot over the first
 
     // The opening written by the entrance's nun click.
     void WriteEntranceOpening();
@@ -20,11 +22,5 @@ public slots:
     void Label4Click();
     void SpeedButton1Click();  // both trade spots
 
-protected:
-    void bindControls() override
-    {
-        DialogueScreen::bindControls();
-        bind(SpeedButton2, "SpeedButton2");
-    }
 };
 extern TForm8 *Form8;

@@ -3,14 +3,16 @@
 // the agency began and lends one subject book at a time.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form27.h"
 
-class TForm27 : public DialogueScreen {
+class TForm27 : public DialogueScreen, public layouts::Form27 {
     Q_OBJECT
 public:
-    TForm27() : DialogueScreen(QStringLiteral("Form27")) {}
-    kit::Label *Label6;  // goodbye
-    kit::RadioButton *RadioButton1, *RadioButton2, *RadioButton3;  // physics, electrical engineering, mechanics
-    kit::SpeedButton *SpeedButton2;  // "Взять"
+    TForm27() : DialogueScreen(QStringLiteral("Form27")), layouts::Form27(this) {}
+    // The controls are members made from the layout (layouts/Form27.h):
+    //   Label6                                    goodbye
+    //   RadioButton1, RadioButton2, RadioButton3  physics, electrical engineering, mechanics
+    //   SpeedButton2                              "Взять"
 
     // The openings written by the hall's clicks on the sage and the librarian.
     void WriteSageOpening();
@@ -24,15 +26,5 @@ public slots:
     void SpeedButton2Click();
     void Image1Click();  // the portrait
 
-protected:
-    void bindControls() override
-    {
-        DialogueScreen::bindControls();
-        bind(Label6, "Label6");
-        bind(RadioButton1, "RadioButton1");
-        bind(RadioButton2, "RadioButton2");
-        bind(RadioButton3, "RadioButton3");
-        bind(SpeedButton2, "SpeedButton2");
-    }
 };
 extern TForm27 *Form27;

@@ -3,14 +3,15 @@
 // flight from the bar, which arms the bomb.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form13.h"
 
-class TForm13 : public DialogueScreen {
+class TForm13 : public DialogueScreen, public layouts::Form13 {
     Q_OBJECT
 public:
-    TForm13() : DialogueScreen(QStringLiteral("Form13")) {}
+    TForm13() : DialogueScreen(QStringLiteral("Form13")), layouts::Form13(this) {}
     // Label4 and Label5 share one place: the goodbye Label5 until the back
     // room has been looked at, the flight Label4 from then on.
-    kit::Label *Label5;
+    // The controls are members made from the layout (layouts/Form13.h).
 
     // The opening written by the bar hall's Vic click.
     void WriteHallOpening();
@@ -24,11 +25,5 @@ public slots:
     void Label4Click();  // the flight
     void Label5Click();  // goodbye
 
-protected:
-    void bindControls() override
-    {
-        DialogueScreen::bindControls();
-        bind(Label5, "Label5");
-    }
 };
 extern TForm13 *Form13;

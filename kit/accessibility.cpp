@@ -75,10 +75,10 @@ bool worthAnnouncing(QWidget *w)
 {
     if (w->isHidden())
         return false;
-    auto *control = dynamic_cast<Control *>(w);
+    auto *control = Control::of(w);
     if (!control)
         return true;
-    if (dynamic_cast<ProgressBar *>(w))
+    if (dynamic_cast<ProgressBar *>(control))
         return true;
     if (!nameOf(control).isEmpty())
         return true;
@@ -159,11 +159,11 @@ QAccessibleInterface *describe(const QString &, QObject *object)
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
-    if (auto *form = qobject_cast<Form *>(w))
-        return new FilteredWidget(form, QAccessible::Window);
-    auto *control = dynamic_cast<Control *>(w);
+    if (auto *form = Form::of(w))
+        return new FilteredWidget(form->widget(), QAccessible::Window);
+    auto *control = Control::of(w);
     // Lists and the edit field are Qt's own widgets, described by Qt.
-    if (!control || dynamic_cast<ListBox *>(w) || dynamic_cast<Edit *>(w))
+    if (!control || dynamic_cast<ListBox *>(control) || dynamic_cast<Edit *>(control))
         return nullptr;
     return new ControlAccessible(w, control);
 }

@@ -128,7 +128,7 @@ void RadioButton::SetChecked(bool checked)
     checked_ = checked;
     if (checked && parentWidget()) {
         for (QObject *child : parentWidget()->children())
-            if (auto *sibling = dynamic_cast<RadioButton *>(child); sibling && sibling != this && sibling->checked_) {
+            if (auto *sibling = dynamic_cast<RadioButton *>(Control::of(child)); sibling && sibling != this && sibling->checked_) {
                 sibling->checked_ = false;
                 sibling->update();
             }

@@ -7,11 +7,26 @@
 #include "kit/style.h"
 
 #include <QJsonObject>
+#include <QVariant>
 #include <QWidget>
 
 namespace kit {
 
 Control::~Control() { Hints::forget(this); }
+
+namespace {
+const char kControlProperty[] = "kitControl";
+}
+
+void Control::registerWidget(QWidget *widget)
+{
+    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<void *>(this)));
+}
+
+Control *Control::of(const QObject *widget)
+{
+    return widget ? static_cast<Control *>(widget->property(kControlProperty).value<void *>()) : nullptr;
+}
 
 bool Control::Visible() const
 {

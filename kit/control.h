@@ -18,9 +18,12 @@ public:
     QString Name() const { return name_; }
     Form *owner() const { return form_; }
     virtual QString kind() const = 0;
-    // The control's widget, or null for a control that draws nothing (a timer).
+    // The control's widget, or null for a control that draws nothing (a timer):
+    // the kit's plumbing (input, hints, accessibility, tests) reaches it here.
     virtual QWidget *widget() { return nullptr; }
     const QWidget *widget() const { return const_cast<Control *>(this)->widget(); }
+    // The control a widget of the kit's stands for, or null.
+    static Control *of(const QObject *widget);
 
     bool Visible() const;
     void SetVisible(bool visible);
@@ -55,6 +58,9 @@ public:
     bool wireEvent(const QString &key, int handler);
 
 protected:
+    // Marks the widget as this control's, for of() above.
+    void registerWidget(QWidget *widget);
+
     // Input, reached only through Qt's mouse events (see WidgetControl).
     virtual void mouseClick(QPoint local);
     virtual void mouseDoubleClick(QPoint local);

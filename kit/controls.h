@@ -23,11 +23,17 @@ struct Picture {
 };
 
 // Shared plumbing: a widget type W that is also a control. Qt's mouse events
-// become the control's click, double-click and move.
+// become the control's click, double-click and move. The widget is the kit's
+// alone (protected): game code has only the control's methods, so no
+// setEnabled or show bypasses the kit's state.
 template <class W>
-class WidgetControl : public W, public Control {
+class WidgetControl : protected W, public Control {
 public:
-    explicit WidgetControl(QWidget *parent) : W(parent) { W::setMouseTracking(true); }
+    explicit WidgetControl(QWidget *parent) : W(parent)
+    {
+        W::setMouseTracking(true);
+        registerWidget(this);
+    }
     QWidget *widget() override { return this; }
 
 protected:

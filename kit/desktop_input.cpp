@@ -37,13 +37,13 @@ void release(QWindow *window, QPoint local, QPoint desktop)
 QWindow *windowUnder(QPoint desktop, QPoint *local)
 {
     Form *form = screenAt(desktop);
-    QWindow *window = form ? form->windowHandle() : nullptr;
+    QWindow *window = form ? form->widget()->windowHandle() : nullptr;
     if (hovered && hovered != window) {
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(hovered, &leave);
     }
     if (window)
-        *local = desktop - form->geometry().topLeft();
+        *local = desktop - form->widget()->geometry().topLeft();
     if (window && hovered != window) {  // the window system tells a window the mouse came in
         QEnterEvent enter(*local, *local, desktop);
         QCoreApplication::sendEvent(window, &enter);
@@ -55,7 +55,7 @@ QWindow *windowUnder(QPoint desktop, QPoint *local)
 QWindow *keyboardWindow()
 {
     const QList<Form *> &stack = Application::stack();
-    return stack.isEmpty() ? nullptr : stack.last()->windowHandle();
+    return stack.isEmpty() ? nullptr : stack.last()->widget()->windowHandle();
 }
 }  // namespace
 
@@ -63,15 +63,15 @@ Form *screenAt(QPoint desktop)
 {
     const QList<Form *> &stack = Application::stack();
     for (auto it = stack.crbegin(); it != stack.crend(); ++it)
-        if ((*it)->geometry().contains(desktop))
+        if ((*it)->widget()->geometry().contains(desktop))
             return *it;
     return nullptr;
 }
 
 Control *controlAt(Form *screen, QPoint client)
 {
-    for (QWidget *w = screen->childAt(client); w && w != screen; w = w->parentWidget())
-        if (auto *c = dynamic_cast<Control *>(w))
+    for (QWidget *w = screen->widget()->childAt(client); w && w != screen->widget(); w = w->parentWidget())
+        if (auto *c = Control::of(w))
             return c;
     return nullptr;
 }
@@ -131,7 +131,7 @@ void type(const QString &text)
 QPoint aimAt(const Control *control)
 {
     const QWidget *w = control->widget();
-    const Form *screen = control->owner();
+    const QWidget *screen = control->owner()->widget();
     const QRect onScreen = QRect(w->mapTo(screen, QPoint(0, 0)), w->size()) & screen->rect();
     const QRect target = onScreen.isEmpty() ? QRect(w->mapTo(screen, QPoint(0, 0)), w->size()) : onScreen;
     return screen->geometry().topLeft() + QPoint(target.x() + target.width() / 2, target.y() + target.height() / 2);

@@ -14,6 +14,7 @@
 #include <QMetaMethod>
 #include <QPainter>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
@@ -42,12 +43,12 @@ void restackWindows()
     if (Application::ended() || stack.isEmpty())
         return;
     for (Form *form : stack)
-        form->raise();
+        form->widget()->raise();
     QWidget *front = QApplication::activeModalWidget();
     if (front)
         front->raise();
     else
-        front = stack.last();
+        front = stack.last()->widget();
     const QWindow *window = front->windowHandle();
     if (window && window->isExposed()) {
         exposeWaits = 0;
@@ -91,8 +92,10 @@ QColor Form::Color() const { return color_; }
 void Form::initialise()
 {
     setObjectName(instanceName_);
-    LayoutLoader::load(this, QStringLiteral(":/layouts/%1.json").arg(instanceName_));
-    bindControls();
+    const QString layout = QStringLiteral(":/layouts/%1.json").arg(instanceName_);
+    LayoutLoader::load(this, layout);
+    bindMembers(layout);
+    layoutLoaded();
     Application::registerForm(this);
     // Stay-on-top screens that never appear in the task bar. The one framed
     // screen keeps a caption bar without buttons and can be dragged by it.
@@ -117,6 +120,11 @@ void Form::initialise()
         Show();
 }
 
+Form *Form::of(QWidget *widget)
+{
+    return widget && widget->metaObject()->inherits(&staticMetaObject) ? static_cast<Form *>(widget) : nullptr;
+}
+
 QPoint Form::clientOrigin() const { return mapToGlobal(QPoint(0, 0)); }
 
 Control *Form::control(const QString &name) const
@@ -127,12 +135,24 @@ Control *Form::control(const QString &name) const
     return nullptr;
 }
 
-Control *Form::findControl(const QString &name, const char *kind) const
+void Form::bindMembers(const QString &layout)
 {
-    Control *c = control(name);
-    if (!c || c->kind() != QLatin1String(kind))
-        throw Error(QStringLiteral("Screen %1 has no %2 named %3 in its layout").arg(instanceName_, QLatin1String(kind), name));
-    return c;
+    const QString className = QLatin1String(metaObject()->className());
+    QSet<QString> bound;
+    for (const Member &member : std::as_const(members_)) {
+        Control *c = control(member.name);
+        if (!c)
+            throw Error(QStringLiteral("Layout %1: %2 has a member %3, and the layout no control of that name")
+                            .arg(layout, className, member.name));
+        if (c->kind() != QLatin1String(member.kind))
+            throw Error(QStringLiteral("Layout %1.%2: the layout makes a %3, %4 declares %5")
+                            .arg(layout, member.name, c->kind(), className, QLatin1String(member.kind)));
+        member.bind(c);
+        bound.insert(member.name);
+    }
+    for (Control *c : std::as_const(controls_))
+        if (!bound.contains(c->Name()))
+            throw Error(QStringLiteral("Layout %1.%2: %3 has no member for this control").arg(layout, c->Name(), className));
 }
 
 bool creationEnded() { return Application::ended(); }

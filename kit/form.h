@@ -5,12 +5,16 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace kit {
 
 class Control;
 
-class Form : public QWidget {
+// The screen is a widget only inside the kit: game code reaches it through
+// the kit's own methods (Show, not show), so nothing bypasses the stacking,
+// the handlers or the enabled state that the dump and the input gate read.
+class Form : protected QWidget {
     Q_OBJECT
 public:
     explicit Form(const QString &instanceName);
@@ -42,6 +46,14 @@ public:
 
     // The window's position on the desktop: its client area's top-left.
     QPoint clientOrigin() const;
+    int Width() const { return QWidget::width(); }
+    int Height() const { return QWidget::height(); }
+
+    // The screen's window, for the kit's plumbing (input, dumps, tests).
+    QWidget *widget() { return this; }
+    const QWidget *widget() const { return this; }
+    // The screen a widget of the kit's is, or null.
+    static Form *of(QWidget *widget);
 
     const QList<Control *> &controls() const { return controls_; }
     Control *control(const QString &name) const;
@@ -71,21 +83,50 @@ public:
 
     static constexpr int kHandCursor = -21;
 
-protected:
-    virtual void bindControls() {}
+    // For the headers made from the layouts (tools/layouts/members.cpp): the
+    // member is bound to the control of that name when the layout loads. A
+    // declared member without its control, a control without its member, or
+    // a control of another kind stops the loading with the file and the
+    // control named.
     template <class T>
-    void bind(T *&member, const char *name);
+    void declare(T *&member, const char *name)
+    {
+        members_.append({QString::fromLatin1(name), T::staticKind(), [&member](Control *c) { member = static_cast<T *>(c); }});
+    }
+
+protected:
+    // The screen's own finish to what its layout made, after the members are
+    // bound and before the create handler.
+    virtual void layoutLoaded() {}
 
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // Qt's own ways bypass the kit: not for the screens built on it either.
+    using QWidget::show;
+    using QWidget::hide;
+    using QWidget::setVisible;
+    using QWidget::isVisible;
+    using QWidget::setEnabled;
+    using QWidget::isEnabled;
+    using QWidget::close;
+    using QWidget::raise;
+    using QWidget::setWindowTitle;
+
     friend class LayoutLoader;
     friend class Control;
     void bringUp(bool toFront);
     void runFormEvent(int handler);
-    Control *findControl(const QString &name, const char *kind) const;
+    void bindMembers(const QString &layout);
+
+    struct Member {
+        QString name;
+        const char *kind;
+        std::function<void(Control *)> bind;
+    };
+    QList<Member> members_;
 
     QString instanceName_;
     QList<Control *> controls_;
@@ -101,12 +142,6 @@ private:
     QColor color_;
     int onCreate_ = -1, onShow_ = -1, onClose_ = -1, onActivate_ = -1;
 };
-
-template <class T>
-void Form::bind(T *&member, const char *name)
-{
-    member = dynamic_cast<T *>(findControl(QString::fromLatin1(name), T::staticKind()));
-}
 
 // Creates the screen as the game does: the instance variable is set before the
 // create handler runs, so handlers may already refer to it by name.

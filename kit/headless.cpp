@@ -21,9 +21,9 @@ void quietToolkitMessages() { qInstallMessageHandler(criticalOnly); }
 QPixmap snapshot(Form *form)
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    for (QAbstractItemView *view : form->findChildren<QAbstractItemView *>())
+    for (QAbstractItemView *view : form->widget()->findChildren<QAbstractItemView *>())
         view->doItemsLayout();
-    return form->grab();
+    return form->widget()->grab();
 }
 
 }  // namespace kit

@@ -4,12 +4,11 @@
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/layout_file.h"
 #include "kit/media_player.h"
 #include "kit/style.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace kit {
@@ -73,14 +72,12 @@ const ControlKind *findKind(const QString &name)
 
 void LayoutLoader::load(Form *form, const QString &resource)
 {
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        fail(resource, QStringLiteral("not built into the program"));
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &parseError);
-    if (doc.isNull())
-        fail(resource, parseError.errorString());
-    const QJsonObject layout = doc.object();
+    // The file with its template and named styles resolved (kit/layout_file.h).
+    const QString folder = resource.section(QLatin1Char('/'), 0, -2);
+    const QString name = resource.section(QLatin1Char('/'), -1).chopped(int(qstrlen(".json")));
+    if (!resource.endsWith(QLatin1String(".json")) || layoutPath(folder, name) != resource)
+        fail(resource, QStringLiteral("is not a layout file"));
+    const QJsonObject layout = readLayout(folder, name);
 
     const QString className = layout.value(QStringLiteral("class")).toString();
     if (className != QLatin1String(form->metaObject()->className()))

@@ -20,7 +20,7 @@ MediaPlayer::MediaPlayer(QWidget *parent) : WidgetControl<QWidget>(parent)
 
 void MediaPlayer::Open()
 {
-    Application::media().open(this, resolvePath(fileName_), displayOnScreen_ ? owner() : nullptr);
+    Application::media().open(this, resolvePath(fileName_), displayOnScreen_ ? owner()->widget() : nullptr);
 }
 
 void MediaPlayer::Play()

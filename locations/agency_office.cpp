@@ -11,17 +11,6 @@
 
 Tageni *ageni;
 
-void Tageni::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(Image4, "Image4");
-    bind(XPButton1, "XPButton1");
-}
-
 // Lara is the nun of the entrance, so she wears the same picture; the entrance
 // is created before the office.
 void Tageni::FormCreate()

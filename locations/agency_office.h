@@ -4,18 +4,20 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/ageni.h"
 
-class Tageni : public kit::Form {
+class Tageni : public kit::Form, public layouts::ageni {
     Q_OBJECT
 public:
-    Tageni() : kit::Form(QStringLiteral("ageni")) {}
-    kit::Image *Image1;              // the office
-    kit::Image *Image2;              // Lara: the nun's picture from the entrance
-    kit::Image *Image3;              // James
-    kit::SpeedButton *SpeedButton1;  // "Back..."
-    kit::SpeedButton *SpeedButton2;  // "Enter", the door to the sages
-    kit::Image *Image4;              // the poster
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tageni() : kit::Form(QStringLiteral("ageni")), layouts::ageni(this) {}
+    // The controls are members made from the layout (layouts/ageni.h):
+    //   Image1        the office
+    //   Image2        Lara: the nun's picture from the entrance
+    //   Image3        James
+    //   SpeedButton1  "Back..."
+    //   SpeedButton2  "Enter", the door to the sages
+    //   Image4        the poster
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void FormCreate();
@@ -27,8 +29,5 @@ public slots:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tageni *ageni;

@@ -12,20 +12,6 @@
 
 Tagen *agen;
 
-void Tagen::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(Label1, "Label1");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(Image4, "Image4");
-    bind(ProgressBar1, "ProgressBar1");
-    bind(Timer1, "Timer1");
-    bind(XPButton1, "XPButton1");
-}
-
 void Tagen::FormCreate()
 {
     EscapeProgress = 0;

@@ -4,21 +4,23 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/agen.h"
 
-class Tagen : public kit::Form {
+class Tagen : public kit::Form, public layouts::agen {
     Q_OBJECT
 public:
-    Tagen() : kit::Form(QStringLiteral("agen")) {}
-    kit::Image *Image1;              // the yard
-    kit::SpeedButton *SpeedButton1;  // "In Cave"
-    kit::Image *Image2;              // the scared man
-    kit::Image *Image3;              // the punk girl
-    kit::Label *Label1;              // "Go!GoGo!..."
-    kit::SpeedButton *SpeedButton2;  // "Enter", over the doorway
-    kit::Image *Image4;              // the bricks
-    kit::ProgressBar *ProgressBar1;  // the escape bar
-    kit::Timer *Timer1;              // the escape countdown
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tagen() : kit::Form(QStringLiteral("agen")), layouts::agen(this) {}
+    // The controls are members made from the layout (layouts/agen.h):
+    //   Image1        the yard
+    //   SpeedButton1  "In Cave"
+    //   Image2        the scared man
+    //   Image3        the punk girl
+    //   Label1        "Go!GoGo!..."
+    //   SpeedButton2  "Enter", over the doorway
+    //   Image4        the bricks
+    //   ProgressBar1  the escape bar
+    //   Timer1        the escape countdown
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void FormCreate();
@@ -32,8 +34,5 @@ public slots:
     void SpeedButton2Click();
     void Timer1Timer();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tagen *agen;

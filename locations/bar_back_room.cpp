@@ -13,19 +13,6 @@
 
 Tbarhb *barhb;
 
-void Tbarhb::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(Image4, "Image4");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(XPButton1, "XPButton1");
-    bind(Timer1, "Timer1");
-}
-
 void Tbarhb::FormCreate()
 {
     Image1->AssignPicture(barh2->Image1);

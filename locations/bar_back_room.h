@@ -3,20 +3,22 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/barhb.h"
 
-class Tbarhb : public kit::Form {
+class Tbarhb : public kit::Form, public layouts::barhb {
     Q_OBJECT
 public:
-    Tbarhb() : kit::Form(QStringLiteral("barhb")) {}
-    kit::Image *Image1;              // the room: the storeroom's picture
-    kit::Image *Image2;              // Vic: his picture from the hall
-    kit::Image *Image3;              // the guard
-    kit::Image *Image4;              // the bomb
-    kit::Label *Label1;              // the countdown
-    kit::Label *Label2;              // what the player set off
-    kit::SpeedButton *SpeedButton1;  // "Exit"
-    kit::XPButton *XPButton1;        // "Инвентарь"
-    kit::Timer *Timer1;              // the bomb
+    Tbarhb() : kit::Form(QStringLiteral("barhb")), layouts::barhb(this) {}
+    // The controls are members made from the layout (layouts/barhb.h):
+    //   Image1        the room: the storeroom's picture
+    //   Image2        Vic: his picture from the hall
+    //   Image3        the guard
+    //   Image4        the bomb
+    //   Label1        the countdown
+    //   Label2        what the player set off
+    //   SpeedButton1  "Exit"
+    //   XPButton1     "Инвентарь"
+    //   Timer1        the bomb
 
 public slots:
     void FormCreate();
@@ -29,8 +31,5 @@ public slots:
     void Timer1Timer();
     void SpeedButton1Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tbarhb *barhb;

@@ -10,18 +10,6 @@
 
 Tbarh *barh;
 
-void Tbarh::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(Image4, "Image4");
-    bind(Image5, "Image5");
-    bind(XPButton1, "XPButton1");
-}
-
 void Tbarh::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Просто обычный бар, как всегда!")); }
 
 void Tbarh::Image2MouseMove() { HoverHintWithHand(Image2, QStringLiteral("Вы видите приятного официанта!")); }

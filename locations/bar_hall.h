@@ -3,19 +3,21 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/barh.h"
 
-class Tbarh : public kit::Form {
+class Tbarh : public kit::Form, public layouts::barh {
     Q_OBJECT
 public:
-    Tbarh() : kit::Form(QStringLiteral("barh")) {}
-    kit::Image *Image1;              // the bar
-    kit::SpeedButton *SpeedButton1;  // "In Cave"
-    kit::Image *Image2;              // Bill
-    kit::Image *Image3;              // Vic
-    kit::SpeedButton *SpeedButton2;  // ">>" to the storeroom
-    kit::Image *Image4;              // the table
-    kit::Image *Image5;              // the stools
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tbarh() : kit::Form(QStringLiteral("barh")), layouts::barh(this) {}
+    // The controls are members made from the layout (layouts/barh.h):
+    //   Image1        the bar
+    //   SpeedButton1  "In Cave"
+    //   Image2        Bill
+    //   Image3        Vic
+    //   SpeedButton2  ">>" to the storeroom
+    //   Image4        the table
+    //   Image5        the stools
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void Image1MouseMove();
@@ -28,8 +30,5 @@ public slots:
     void Image4Click();
     void Image5Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tbarh *barh;

@@ -9,15 +9,6 @@
 
 Tbarh2 *barh2;
 
-void Tbarh2::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(XPButton1, "XPButton1");
-}
-
 void Tbarh2::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Здесь видимо давно не пребирались!")); }
 
 void Tbarh2::Image2MouseMove() { HoverHint(Image2, QStringLiteral("Щкаф как шкаф, со старыми вещами!")); }

@@ -3,16 +3,18 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/barh2.h"
 
-class Tbarh2 : public kit::Form {
+class Tbarh2 : public kit::Form, public layouts::barh2 {
     Q_OBJECT
 public:
-    Tbarh2() : kit::Form(QStringLiteral("barh2")) {}
-    kit::Image *Image1;              // the room
-    kit::Image *Image2;              // the cupboard
-    kit::SpeedButton *SpeedButton1;  // "Enter": the back room's door
-    kit::SpeedButton *SpeedButton2;  // "Go Back"
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tbarh2() : kit::Form(QStringLiteral("barh2")), layouts::barh2(this) {}
+    // The controls are members made from the layout (layouts/barh2.h):
+    //   Image1        the room
+    //   Image2        the cupboard
+    //   SpeedButton1  "Enter": the back room's door
+    //   SpeedButton2  "Go Back"
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void Image1MouseMove();
@@ -22,8 +24,5 @@ public slots:
     void SpeedButton2Click();
     void Image2Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tbarh2 *barh2;

@@ -8,18 +8,6 @@
 
 Tdfin *dfin;
 
-void Tdfin::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(Image4, "Image4");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(Image5, "Image5");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(XPButton1, "XPButton1");
-}
-
 void Tdfin::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Прятная лавчушка!")); }
 
 void Tdfin::Image2MouseMove() { HoverHint(Image2, QStringLiteral("Приятный мужичек!")); }

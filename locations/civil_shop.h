@@ -3,19 +3,21 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/dfin.h"
 
-class Tdfin : public kit::Form {
+class Tdfin : public kit::Form, public layouts::dfin {
     Q_OBJECT
 public:
-    Tdfin() : kit::Form(QStringLiteral("dfin")) {}
-    kit::Image *Image1;              // the shop
-    kit::Image *Image2;              // the shopkeeper
-    kit::Image *Image3;              // the calculating machine
-    kit::Image *Image4;              // the shelf
-    kit::SpeedButton *SpeedButton1;  // "Enter", shut in the demo
-    kit::Image *Image5;              // a spot with the hand and nothing more
-    kit::SpeedButton *SpeedButton2;  // "Back"
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tdfin() : kit::Form(QStringLiteral("dfin")), layouts::dfin(this) {}
+    // The controls are members made from the layout (layouts/dfin.h):
+    //   Image1        the shop
+    //   Image2        the shopkeeper
+    //   Image3        the calculating machine
+    //   Image4        the shelf
+    //   SpeedButton1  "Enter", shut in the demo
+    //   Image5        a spot with the hand and nothing more
+    //   SpeedButton2  "Back"
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void Image1MouseMove();
@@ -25,8 +27,5 @@ public slots:
     void SpeedButton1Click();
     void SpeedButton2Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tdfin *dfin;

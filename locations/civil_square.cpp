@@ -12,20 +12,6 @@ namespace {
 const QString kDemo = QStringLiteral("Not requires in Demo Version!!!");
 }
 
-void Tcivil::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(SpeedButton3, "SpeedButton3");
-    bind(SpeedButton4, "SpeedButton4");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(Image4, "Image4");
-    bind(SpeedButton5, "SpeedButton5");
-    bind(XPButton1, "XPButton1");
-}
-
 void Tcivil::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Красивое место!")); }
 
 void Tcivil::Image2Click() { Examine(QStringLiteral("Никуда она не поедет!")); }

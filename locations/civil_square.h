@@ -3,21 +3,23 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/civil.h"
 
-class Tcivil : public kit::Form {
+class Tcivil : public kit::Form, public layouts::civil {
     Q_OBJECT
 public:
-    Tcivil() : kit::Form(QStringLiteral("civil")) {}
-    kit::Image *Image1;              // the street
-    kit::SpeedButton *SpeedButton1;  // a door, shut in the demo
-    kit::SpeedButton *SpeedButton2;  // a door, shut in the demo
-    kit::SpeedButton *SpeedButton3;  // the shop's door
-    kit::SpeedButton *SpeedButton4;  // a door, shut in the demo
-    kit::Image *Image2;              // the red car
-    kit::Image *Image3;              // the crane
-    kit::Image *Image4;              // the patch without asphalt
-    kit::SpeedButton *SpeedButton5;  // "In Cave"
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tcivil() : kit::Form(QStringLiteral("civil")), layouts::civil(this) {}
+    // The controls are members made from the layout (layouts/civil.h):
+    //   Image1        the street
+    //   SpeedButton1  a door, shut in the demo
+    //   SpeedButton2  a door, shut in the demo
+    //   SpeedButton3  the shop's door
+    //   SpeedButton4  a door, shut in the demo
+    //   Image2        the red car
+    //   Image3        the crane
+    //   Image4        the patch without asphalt
+    //   SpeedButton5  "In Cave"
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void Image1MouseMove();
@@ -30,8 +32,5 @@ public slots:
     void SpeedButton4Click();
     void SpeedButton5Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tcivil *civil;

@@ -39,28 +39,6 @@ const QString kOverheard = QStringLiteral(
     "В пристройке бара вы подслушали разговор: Вик задумал уничтожить ресторан на северо-западе!");
 }  // namespace
 
-void Tpust::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Label1, "Label1");
-    bind(Label2, "Label2");
-    bind(Label3, "Label3");
-    bind(Label4, "Label4");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(SpeedButton3, "SpeedButton3");
-    bind(SpeedButton4, "SpeedButton4");
-    bind(Image2, "Image2");
-    bind(Label5, "Label5");
-    bind(SpeedButton5, "SpeedButton5");
-    bind(SpeedButton6, "SpeedButton6");
-    bind(ProgressBar1, "ProgressBar1");
-    bind(Timer1, "Timer1");
-    bind(Timer2, "Timer2");
-    bind(Timer3, "Timer3");
-    bind(Timer4, "Timer4");
-}
-
 // ---- departures ----------------------------------------------------------
 
 void Tpust::SpeedButton1Click()

@@ -4,23 +4,24 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/pust.h"
 
-class Tpust : public kit::Form {
+class Tpust : public kit::Form, public layouts::pust {
     Q_OBJECT
 public:
-    Tpust() : kit::Form(QStringLiteral("pust")) {}
-    kit::Image *Image1;                    // the sand
-    kit::Label *Label1, *Label2, *Label3, *Label4;  // restaurant, bar, agency, Civil
-    kit::SpeedButton *SpeedButton1;        // to the restaurant
-    kit::SpeedButton *SpeedButton2;        // to the agency
-    kit::SpeedButton *SpeedButton3;        // to the bar
-    kit::SpeedButton *SpeedButton4;        // to Civil
-    kit::Image *Image2;                    // the player's marker
-    kit::Label *Label5;                    // "На месте..." / "В пути..."
-    kit::SpeedButton *SpeedButton5;        // "!": the overheard plot
-    kit::SpeedButton *SpeedButton6;        // the ruined "Кохла", a name only
-    kit::ProgressBar *ProgressBar1;
-    kit::Timer *Timer1, *Timer2, *Timer3, *Timer4;  // restaurant, bar, agency, Civil
+    Tpust() : kit::Form(QStringLiteral("pust")), layouts::pust(this) {}
+    // The controls are members made from the layout (layouts/pust.h):
+    //   Image1                          the sand
+    //   Label1, Label2, Label3, Label4  restaurant, bar, agency, Civil
+    //   SpeedButton1                    to the restaurant
+    //   SpeedButton2                    to the agency
+    //   SpeedButton3                    to the bar
+    //   SpeedButton4                    to Civil
+    //   Image2                          the player's marker
+    //   Label5                          "На месте..." / "В пути..."
+    //   SpeedButton5                    "!": the overheard plot
+    //   SpeedButton6                    the ruined "Кохла", a name only
+    //   Timer1, Timer2, Timer3, Timer4  restaurant, bar, agency, Civil
 
 public slots:
     void SpeedButton1Click();
@@ -32,8 +33,5 @@ public slots:
     void Timer2Timer();
     void Timer3Timer();
     void Timer4Timer();
-
-protected:
-    void bindControls() override;
 };
 extern Tpust *pust;

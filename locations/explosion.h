@@ -2,14 +2,12 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/boom.h"
 
-class Tboom : public kit::Form {
+class Tboom : public kit::Form, public layouts::boom {
     Q_OBJECT
 public:
-    Tboom() : kit::Form(QStringLiteral("boom")) {}
-    kit::Image *Image1;
-
-protected:
-    void bindControls() override { bind(Image1, "Image1"); }
+    Tboom() : kit::Form(QStringLiteral("boom")), layouts::boom(this) {}
+    // The controls are members made from the layout (layouts/boom.h).
 };
 extern Tboom *boom;

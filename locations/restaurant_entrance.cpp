@@ -10,18 +10,6 @@
 
 Tcan *can;
 
-void Tcan::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(Image3, "Image3");
-    bind(SpeedButton3, "SpeedButton3");
-    bind(Image4, "Image4");
-    bind(Image5, "Image5");
-    bind(XPButton1, "XPButton1");
-}
-
 void Tcan::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Снутри ресторан выглядит лучше!")); }
 
 void Tcan::Image2MouseMove()

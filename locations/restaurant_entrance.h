@@ -3,19 +3,21 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/can.h"
 
-class Tcan : public kit::Form {
+class Tcan : public kit::Form, public layouts::can {
     Q_OBJECT
 public:
-    Tcan() : kit::Form(QStringLiteral("can")) {}
-    kit::Image *Image1;              // the street
-    kit::Image *Image2;              // Tanya
-    kit::SpeedButton *SpeedButton1;  // "Enter"
-    kit::Image *Image3;              // the nun
-    kit::SpeedButton *SpeedButton3;  // "В пустыню"
-    kit::Image *Image4;              // the puddle
-    kit::Image *Image5;              // the rocks
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tcan() : kit::Form(QStringLiteral("can")), layouts::can(this) {}
+    // The controls are members made from the layout (layouts/can.h):
+    //   Image1        the street
+    //   Image2        Tanya
+    //   SpeedButton1  "Enter"
+    //   Image3        the nun
+    //   SpeedButton3  "В пустыню"
+    //   Image4        the puddle
+    //   Image5        the rocks
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void Image1MouseMove();
@@ -28,8 +30,5 @@ public slots:
     void SpeedButton3Click();
     void Image4Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tcan *can;

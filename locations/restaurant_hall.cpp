@@ -17,17 +17,6 @@ static const QString kNote = QStringLiteral(
     "Незнакомец, помоги нам! Нас держат где-то в [текст стерт] толстяк и его охрана [текст стерт] "
     "Спасите! Карлик, что стоял у двери, сумел сбежать — найди его!");
 
-void TForm2::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(Image4, "Image4");
-    bind(Image5, "Image5");
-    bind(XPButton1, "XPButton1");
-}
-
 void TForm2::FormCreate()
 {
     Health = 45;

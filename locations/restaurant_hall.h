@@ -3,18 +3,20 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/Form2.h"
 
-class TForm2 : public kit::Form {
+class TForm2 : public kit::Form, public layouts::Form2 {
     Q_OBJECT
 public:
-    TForm2() : kit::Form(QStringLiteral("Form2")) {}
-    kit::Image *Image1;          // the hall
-    kit::Image *Image2;          // the dwarf
-    kit::Image *Image3;          // Dick
-    kit::SpeedButton *SpeedButton2;  // "Exit"
-    kit::Image *Image4;          // the note, once the two are gone
-    kit::Image *Image5;          // the table
-    kit::XPButton *XPButton1;    // "Инвентарь"
+    TForm2() : kit::Form(QStringLiteral("Form2")), layouts::Form2(this) {}
+    // The controls are members made from the layout (layouts/Form2.h):
+    //   Image1        the hall
+    //   Image2        the dwarf
+    //   Image3        Dick
+    //   SpeedButton2  "Exit"
+    //   Image4        the note, once the two are gone
+    //   Image5        the table
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void FormCreate();
@@ -29,8 +31,5 @@ public slots:
     void Image4Click();
     void Image5Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern TForm2 *Form2;

@@ -9,18 +9,6 @@
 
 Tmuin *muin;
 
-void Tmuin::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(Image2, "Image2");
-    bind(Image3, "Image3");
-    bind(Image4, "Image4");
-    bind(Image5, "Image5");
-    bind(Image6, "Image6");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(XPButton1, "XPButton1");
-}
-
 void Tmuin::FormCreate()
 {
     LibrarianMode = 0;

@@ -3,19 +3,21 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/muin.h"
 
-class Tmuin : public kit::Form {
+class Tmuin : public kit::Form, public layouts::muin {
     Q_OBJECT
 public:
-    Tmuin() : kit::Form(QStringLiteral("muin")) {}
-    kit::Image *Image1;              // the hall
-    kit::Image *Image2;              // the banner
-    kit::Image *Image3;              // the safe
-    kit::Image *Image4;              // the sage, second from the left
-    kit::Image *Image5;              // the librarian, rightmost
-    kit::Image *Image6;              // the sleeper, leftmost
-    kit::SpeedButton *SpeedButton1;  // "Back"
-    kit::XPButton *XPButton1;        // "Инвентарь"
+    Tmuin() : kit::Form(QStringLiteral("muin")), layouts::muin(this) {}
+    // The controls are members made from the layout (layouts/muin.h):
+    //   Image1        the hall
+    //   Image2        the banner
+    //   Image3        the safe
+    //   Image4        the sage, second from the left
+    //   Image5        the librarian, rightmost
+    //   Image6        the sleeper, leftmost
+    //   SpeedButton1  "Back"
+    //   XPButton1     "Инвентарь"
 
 public slots:
     void FormCreate();
@@ -26,8 +28,5 @@ public slots:
     void Image6Click();
     void SpeedButton1Click();
     void XPButton1Click();
-
-protected:
-    void bindControls() override;
 };
 extern Tmuin *muin;

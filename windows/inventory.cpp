@@ -6,30 +6,6 @@
 
 Tinv *inv;
 
-void Tinv::bindControls()
-{
-    bind(Image1, "Image1");
-    bind(XPLabel1, "XPLabel1");
-    bind(XPLabel2, "XPLabel2");
-    bind(XPLabel3, "XPLabel3");
-    bind(XPLabel4, "XPLabel4");
-    bind(SpeedButton1, "SpeedButton1");
-    bind(SpeedButton2, "SpeedButton2");
-    bind(SpeedButton3, "SpeedButton3");
-    bind(SpeedButton4, "SpeedButton4");
-    bind(SpeedButton5, "SpeedButton5");
-    bind(SpeedButton6, "SpeedButton6");
-    bind(SpeedButton7, "SpeedButton7");
-    bind(SpeedButton8, "SpeedButton8");
-    bind(SpeedButton9, "SpeedButton9");
-    bind(SpeedButton10, "SpeedButton10");
-    bind(SpeedButton11, "SpeedButton11");
-    bind(SpeedButton12, "SpeedButton12");
-    bind(SpeedButton13, "SpeedButton13");
-    bind(SpeedButton14, "SpeedButton14");
-    bind(SpeedButton15, "SpeedButton15");
-}
-
 void Tinv::FormCreate()
 {
     HasCard = 0;

@@ -3,17 +3,18 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/inv.h"
 
-class Tinv : public kit::Form {
+class Tinv : public kit::Form, public layouts::inv {
     Q_OBJECT
 public:
-    Tinv() : kit::Form(QStringLiteral("inv")) {}
-    kit::Image *Image1;
-    kit::XPLabel *XPLabel1, *XPLabel2, *XPLabel3, *XPLabel4;  // "Money: ", money, "Health: ", health
-    kit::SpeedButton *SpeedButton2, *SpeedButton3, *SpeedButton4, *SpeedButton5;    // medkit, brooch, key, key 2
-    kit::SpeedButton *SpeedButton6, *SpeedButton8, *SpeedButton9, *SpeedButton10;   // card, wires, spare, book
-    kit::SpeedButton *SpeedButton11, *SpeedButton12, *SpeedButton13, *SpeedButton14; // spare, spare, tape, textbook
-    kit::SpeedButton *SpeedButton7, *SpeedButton15, *SpeedButton1;                 // Save, Load, Exit
+    Tinv() : kit::Form(QStringLiteral("inv")), layouts::inv(this) {}
+    // The controls are members made from the layout (layouts/inv.h):
+    //   XPLabel1, XPLabel2, XPLabel3, XPLabel4                      "Money: ", money, "Health: ", health
+    //   SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5      medkit, brooch, key, key 2
+    //   SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10     card, wires, spare, book
+    //   SpeedButton11, SpeedButton12, SpeedButton13, SpeedButton14  spare, spare, tape, textbook
+    //   SpeedButton7, SpeedButton15, SpeedButton1                   Save, Load, Exit
 
 public slots:
     void FormCreate();
@@ -30,9 +31,6 @@ public slots:
     void SpeedButton10Click();
     void SpeedButton13Click();
     void SpeedButton15Click();
-
-protected:
-    void bindControls() override;
 
 private:
     void RefreshCaptions();

@@ -3,24 +3,15 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/mess.h"
 
-class Tmess : public kit::Form {
+class Tmess : public kit::Form, public layouts::mess {
     Q_OBJECT
 public:
-    Tmess() : kit::Form(QStringLiteral("mess")) {}
-    kit::Image *Image1;
-    kit::SpeedButton *SpeedButton1;
-    kit::ListBox *meme;
+    Tmess() : kit::Form(QStringLiteral("mess")), layouts::mess(this) {}
+    // The controls are members made from the layout (layouts/mess.h).
 
 public slots:
     void SpeedButton1Click();
-
-protected:
-    void bindControls() override
-    {
-        bind(Image1, "Image1");
-        bind(SpeedButton1, "SpeedButton1");
-        bind(meme, "meme");
-    }
 };
 extern Tmess *mess;

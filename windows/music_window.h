@@ -3,26 +3,17 @@
 #pragma once
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "layouts/music.h"
 #include "kit/media_player.h"
 
-class Tmusic : public kit::Form {
+class Tmusic : public kit::Form, public layouts::music {
     Q_OBJECT
 public:
-    Tmusic() : kit::Form(QStringLiteral("music")) {}
-    kit::Image *Image1;
-    kit::FileListBox *FileListBox1;
-    kit::MediaPlayer *MediaPlayer1;
+    Tmusic() : kit::Form(QStringLiteral("music")), layouts::music(this) {}
+    // The controls are members made from the layout (layouts/music.h).
 
 public slots:
     void FormCreate();
     void FileListBox1DblClick();
-
-protected:
-    void bindControls() override
-    {
-        bind(Image1, "Image1");
-        bind(FileListBox1, "FileListBox1");
-        bind(MediaPlayer1, "MediaPlayer1");
-    }
 };
 extern Tmusic *music;

@@ -27,6 +27,7 @@ ExternalProject_Add(fuzzers
   BINARY_DIR ${CMAKE_BINARY_DIR}/fuzz
   CMAKE_ARGS -DCMAKE_CXX_COMPILER=${FUZZ_CLANGXX} -DCMAKE_C_COMPILER=${FUZZ_CLANG}
              -DPICTURES_DIR=${CMAKE_BINARY_DIR}/pictures -DSHIP_DIR=${TARNVALE_SHIP_DIR}
+             -DLAYOUT_HEADERS_DIR=${CMAKE_BINARY_DIR}/generated
   INSTALL_COMMAND ""
   BUILD_ALWAYS ON
   # After a program that embeds the pictures: only then are they all written

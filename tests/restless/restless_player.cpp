@@ -161,7 +161,7 @@ private:
             }
         }
         if (!stack.isEmpty() && where < 6) {
-            const QRect area = stack.at(pick(int(stack.size())))->geometry();
+            const QRect area = stack.at(pick(int(stack.size())))->widget()->geometry();
             return area.topLeft() + QPoint(pick(area.width()), pick(area.height()));
         }
         const QRect desk = QGuiApplication::primaryScreen()->geometry();
@@ -201,8 +201,8 @@ private:
 
     static QString describe(kit::Form *screen, QPoint desktop)
     {
-        kit::Control *control = kit::DesktopInput::controlAt(screen, screen->mapFromGlobal(desktop));
-        return control ? screen->objectName() + QLatin1Char('.') + control->Name() : screen->objectName();
+        kit::Control *control = kit::DesktopInput::controlAt(screen, screen->widget()->mapFromGlobal(desktop));
+        return control ? screen->instanceName() + QLatin1Char('.') + control->Name() : screen->instanceName();
     }
 
 
@@ -269,7 +269,7 @@ private:
                 return fail(QStringLiteral("%1 is %2, outside 0 to %3").arg(QLatin1String(name)).arg(value).arg(cap));
         }
         for (kit::Form *form : Application::stack())
-            if (!form->Visible() || !form->isVisible())
+            if (!form->Visible() || !form->widget()->isVisible())
                 return fail(QStringLiteral("%1 is in the stack of screens but not visible").arg(form->instanceName()));
         if (Application::modal())
             return;  // a handler waiting on a box may not have finished its writes

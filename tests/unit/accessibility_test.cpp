@@ -48,7 +48,7 @@ TEST_F(AccessibilityTest, TheHallReadsItsHintsOnceHoveredAndLeavesTheSceneryOut)
 {
     Form2->Show();
     // Before any hover only the captioned buttons have something to say.
-    EXPECT_EQ(readAloud(Form2), (QList<Spoken>{{QAccessible::Button, QStringLiteral("Exit")},
+    EXPECT_EQ(readAloud(Form2->widget()), (QList<Spoken>{{QAccessible::Button, QStringLiteral("Exit")},
                                                {QAccessible::Button, QStringLiteral("Инвентарь")}}));
 
     for (kit::Control *c : {static_cast<kit::Control *>(Form2->Image1), static_cast<kit::Control *>(Form2->Image2),
@@ -56,14 +56,14 @@ TEST_F(AccessibilityTest, TheHallReadsItsHintsOnceHoveredAndLeavesTheSceneryOut)
                             static_cast<kit::Control *>(Form2->Image5)})
         move(c);
 
-    EXPECT_EQ(readAloud(Form2),
+    EXPECT_EQ(readAloud(Form2->widget()),
               (QList<Spoken>{{QAccessible::Graphic, QStringLiteral("Хорошо освященный ресторан!")},
                              {QAccessible::Graphic, QStringLiteral("Вы видите карлика, поющего что-то под нос!")},
                              {QAccessible::Graphic, QStringLiteral("Вы видите серьезного мужчину с кейсом!")},
                              {QAccessible::Button, QStringLiteral("Выход из ресторана!")},
                              {QAccessible::Button, QStringLiteral("Инвентарь")}}));
     // The exit's caption is still there, as its description.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->SpeedButton2)->text(QAccessible::Description),
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(Form2->SpeedButton2->widget())->text(QAccessible::Description),
               QStringLiteral("Exit"));
 }
 
@@ -73,7 +73,7 @@ TEST_F(AccessibilityTest, ADialogueReadsTheLineAndTheOptionsButNotThePortrait)
     click(Form2->Image2);
     ASSERT_TRUE(Form3->Visible());
 
-    const QList<Spoken> spoken = readAloud(Form3);
+    const QList<Spoken> spoken = readAloud(Form3->widget());
     const auto said = [&](const QString &text) {
         return std::count(spoken.begin(), spoken.end(), Spoken{QAccessible::StaticText, text});
     };
@@ -89,7 +89,7 @@ TEST_F(AccessibilityTest, ADialogueReadsTheLineAndTheOptionsButNotThePortrait)
     const QString before = Form3->Label3->Caption();
     click(Form3->Label1);
     ASSERT_NE(Form3->Label3->Caption(), before);
-    EXPECT_EQ(nameOf(Form3->Label3), Form3->Label3->Caption());
+    EXPECT_EQ(nameOf(Form3->Label3->widget()), Form3->Label3->Caption());
 }
 
 TEST_F(AccessibilityTest, TheMessageListReadsItsLines)
@@ -97,7 +97,7 @@ TEST_F(AccessibilityTest, TheMessageListReadsItsLines)
     Form2->Show();
     click(Form2->Image5);  // the table
     click(Form2->Image5);
-    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(mess->meme);
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(mess->meme->widget());
     ASSERT_EQ(list->role(), QAccessible::List);
     QStringList lines;
     for (int i = 0; i < list->childCount(); ++i)

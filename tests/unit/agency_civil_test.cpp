@@ -323,7 +323,7 @@ TEST_F(AgencyCivilTest, TheHallsThingsAndTheSleeper)
     EXPECT_EQ(allVariables(), before);
     EXPECT_EQ(frontScreen(), QStringLiteral("muin"));
     // the third figure from the left has nothing to say: the background takes the click
-    EXPECT_EQ(lyingAt(muin->geometry().topLeft() + QPoint(290, 260)), muin->Image1);
+    EXPECT_EQ(lyingAt(muin->widget()->geometry().topLeft() + QPoint(290, 260)), muin->Image1);
 }
 
 // ---- Civil ------------------------------------------------------------------

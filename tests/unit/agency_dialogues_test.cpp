@@ -642,8 +642,8 @@ TEST_F(AgencyDialoguesTest, EveryScreenShowsItsPortraitFooterAndLinesWithinTheir
     for (const Screen &s : screens) {
         const QString name = s.form->instanceName();
         ASSERT_TRUE(s.form->Visible()) << qPrintable(name);
-        EXPECT_EQ(s.form->width(), 640) << qPrintable(name);
-        EXPECT_EQ(s.form->height(), 453) << qPrintable(name);
+        EXPECT_EQ(s.form->Width(), 640) << qPrintable(name);
+        EXPECT_EQ(s.form->Height(), 453) << qPrintable(name);
         EXPECT_EQ(s.form->Image1->picture().source, QString::fromUtf8(s.portrait)) << qPrintable(name);
         EXPECT_EQ(s.form->Image1->picture().image.size(), QSize(s.portraitWidth, 200)) << qPrintable(name);
         EXPECT_EQ(s.form->Image2->picture().source, Form8->Image2->picture().source) << qPrintable(name);
@@ -652,7 +652,7 @@ TEST_F(AgencyDialoguesTest, EveryScreenShowsItsPortraitFooterAndLinesWithinTheir
             EXPECT_EQ(label->Top(), top) << qPrintable(name + u'.' + label->Name());
         }
 
-        const QImage shot = s.form->grab().toImage();
+        const QImage shot = s.form->widget()->grab().toImage();
         if (!keep.isEmpty())
             shot.save(QDir(keep).filePath(name + QStringLiteral(".png")));
         // the portrait in the middle, the footer below, black to the sides

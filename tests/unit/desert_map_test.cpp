@@ -180,7 +180,7 @@ TEST_F(DesertMapTest, EveryPlacesMarkIsDrawnWholeInTheMiddleOfItsButton)
     pust->Show();
     for (kit::SpeedButton *button : {pust->SpeedButton1, pust->SpeedButton2, pust->SpeedButton3, pust->SpeedButton4}) {
         button->SetVisible(true);
-        const QImage shot = pust->grab().toImage().copy(button->widget()->geometry());
+        const QImage shot = pust->widget()->grab().toImage().copy(button->widget()->geometry());
         int top = shot.height(), bottom = -1;
         for (int y = 0; y < shot.height(); ++y)
             for (int x = 0; x < shot.width(); ++x)

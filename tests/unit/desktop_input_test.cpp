@@ -26,7 +26,7 @@ void compose(const QString &text)  // an input method hands over a finished word
 {
     QInputMethodEvent commit;
     commit.setCommitString(text);
-    QCoreApplication::sendEvent(Form1->Edit1, &commit);
+    QCoreApplication::sendEvent(Form1->Edit1->widget(), &commit);
 }
 }  // namespace
 
@@ -71,7 +71,7 @@ TEST_F(DesktopInputTest, TheNameFieldKeepsAtMostSixCharactersHoweverTheyArrive)
 TEST_F(DesktopInputTest, ThePromptTheProgramSetsStaysWholeAndTakesNothingMore)
 {
     EXPECT_EQ(Form1->Edit1->Text(), kPrompt);
-    Form1->Edit1->setFocus();
+    Form1->Edit1->widget()->setFocus();
     kit::DesktopInput::type(QStringLiteral("abc"));
     paste(QStringLiteral("Ян"));
     compose(QStringLiteral("Ян"));
@@ -105,8 +105,8 @@ TEST_F(DesktopInputTest, ADisabledScreenShowsNoHoverFrameAndNoHandUntilEnabledAg
 TEST_F(DesktopInputTest, AScreenWithoutACaptionIsTitledWithTheProgramsTitle)
 {
     EXPECT_EQ(Form2->Caption(), QString());
-    EXPECT_EQ(Form2->windowTitle(), QStringLiteral("Tarnvale(Demo)"));
-    EXPECT_EQ(pust->windowTitle(), QStringLiteral("Tarnvale(Demo)"));
+    EXPECT_EQ(Form2->widget()->windowTitle(), QStringLiteral("Tarnvale(Demo)"));
+    EXPECT_EQ(pust->widget()->windowTitle(), QStringLiteral("Tarnvale(Demo)"));
     EXPECT_EQ(barh->Caption(), QStringLiteral("barh"));
-    EXPECT_EQ(barh->windowTitle(), QStringLiteral("barh"));
+    EXPECT_EQ(barh->widget()->windowTitle(), QStringLiteral("barh"));
 }

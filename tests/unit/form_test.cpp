@@ -19,7 +19,7 @@ protected:
         kit::Create(other);
     }
     // A point of a screen's client area, on the desktop.
-    static QPoint at(kit::Form *screen, QPoint client) { return screen->geometry().topLeft() + client; }
+    static QPoint at(kit::Form *screen, QPoint client) { return screen->widget()->geometry().topLeft() + client; }
     TTestForm *form = nullptr;
     TOtherForm *other = nullptr;
 };
@@ -28,10 +28,10 @@ TEST_F(FormTest, CreatedHiddenWithTheCreateHandlerRun)
 {
     EXPECT_EQ(form->log, QStringList{"create"});
     EXPECT_FALSE(form->Visible());
-    EXPECT_EQ(form->width(), 200);
-    EXPECT_EQ(form->height(), 100);
-    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(form->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(form->Width(), 200);
+    EXPECT_EQ(form->Height(), 100);
+    EXPECT_TRUE(form->widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form->widget()->windowFlags() & Qt::FramelessWindowHint);
 }
 
 TEST_F(FormTest, ShowHandlerRunsOnlyWhenGoingFromHiddenToVisible)
@@ -248,6 +248,10 @@ INSTANTIATE_TEST_SUITE_P(Faults, LayoutTest,
                                            std::make_pair("BadKind", "Gizmo"),
                                            std::make_pair("BadPicture", "no_such_picture.jpg"),
                                            std::make_pair("BadSetting", "capton"),
+                                           // the layout and the screen's members disagree
+                                           std::make_pair("ControlWithoutMember", "ControlWithoutMember.json.Label2: TBadForm has no member for this control"),
+                                           std::make_pair("MemberWithoutControl", "MemberWithoutControl.json: TBadForm has a member Image1, and the layout no control of that name"),
+                                           std::make_pair("KindMismatch", "KindMismatch.json.Image1: the layout makes a Label, TBadForm declares Image"),
                                            std::make_pair("NoSuchLayout", "not built into the program")));
 
 TEST(VirtualClock, AWaitToTheEndOfTimeStopsThereInsteadOfWrapping)

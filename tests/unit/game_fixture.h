@@ -59,7 +59,7 @@ protected:
     static kit::Control *lyingAt(QPoint desktop)
     {
         kit::Form *screen = kit::DesktopInput::screenAt(desktop);
-        return screen ? kit::DesktopInput::controlAt(screen, desktop - screen->geometry().topLeft()) : nullptr;
+        return screen ? kit::DesktopInput::controlAt(screen, desktop - screen->widget()->geometry().topLeft()) : nullptr;
     }
     static std::string describe(const kit::Control *c)
     {

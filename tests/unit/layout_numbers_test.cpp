@@ -21,7 +21,7 @@ TEST_P(LayoutNumbers, AnOutOfRangeNumberFailsNamingFileControlAndSetting)
     const QString path = dir.filePath(QStringLiteral("Numbers.json"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray(R"({"class": "TBadForm", )") + GetParam().layout + "}");
+    file.write(QByteArray(R"({"version": 1, "class": "TBadForm", )") + GetParam().layout + "}");
     file.close();
 
     TBadForm form(QStringLiteral("Numbers"));

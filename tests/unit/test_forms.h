@@ -10,10 +10,15 @@
 class TTestForm : public kit::Form {
     Q_OBJECT
 public:
-    TTestForm() : kit::Form(QStringLiteral("TestForm")) {}
-    kit::Image *Image1;
-    kit::Label *Label1;
-    kit::Timer *Timer1;
+    TTestForm() : kit::Form(QStringLiteral("TestForm"))
+    {
+        declare(Image1, "Image1");
+        declare(Label1, "Label1");
+        declare(Timer1, "Timer1");
+    }
+    kit::Image *Image1 = nullptr;
+    kit::Label *Label1 = nullptr;
+    kit::Timer *Timer1 = nullptr;
     QStringList log;
     std::function<void()> onTick;
 
@@ -23,14 +28,6 @@ public slots:
     void Image1Click() { log << "image click"; }
     void Label1Click();
     void Timer1Timer() { log << QStringLiteral("tick"); if (onTick) onTick(); }
-
-protected:
-    void bindControls() override
-    {
-        bind(Image1, "Image1");
-        bind(Label1, "Label1");
-        bind(Timer1, "Timer1");
-    }
 };
 
 class TOtherForm : public kit::Form {
@@ -39,11 +36,18 @@ public:
     TOtherForm() : kit::Form(QStringLiteral("OtherForm")) {}
 };
 
-// A screen whose layout (chosen by name) is faulty in some way.
+// A screen with a label and a picture whose layout (chosen by name) is
+// faulty in some way.
 class TBadForm : public kit::Form {
     Q_OBJECT
 public:
-    explicit TBadForm(const QString &layout) : kit::Form(layout) {}
+    explicit TBadForm(const QString &layout) : kit::Form(layout)
+    {
+        declare(Label1, "Label1");
+        declare(Image1, "Image1");
+    }
+    kit::Label *Label1 = nullptr;
+    kit::Image *Image1 = nullptr;
 public slots:
     void SomeHandler() {}
 };
@@ -52,7 +56,8 @@ public slots:
 class TTickingForm : public kit::Form {
     Q_OBJECT
 public:
-    TTickingForm() : kit::Form(QStringLiteral("TickingForm")) {}
+    TTickingForm() : kit::Form(QStringLiteral("TickingForm")) { declare(Timer1, "Timer1"); }
+    kit::Timer *Timer1 = nullptr;
     QList<qint64> ticks;
 public slots:
     void Timer1Timer() { ticks << kit::Application::clock().now(); }

@@ -41,14 +41,14 @@ QJsonObject dumpGame(qint64 time, const kit::RecordingMedia *media)
             c->dump(entry);
             controls.insert(c->Name(), entry);
         }
-        const QPoint origin = form->frameGeometry().topLeft();  // the window's corner, frame included
+        const QPoint origin = form->widget()->frameGeometry().topLeft();  // the window's corner, frame included
         screens.insert(form->instanceName(), QJsonObject{
                                                  {"visible", form->Visible()},
                                                  {"enabled", form->Enabled()},
                                                  {"left", origin.x()},
                                                  {"top", origin.y()},
-                                                 {"width", form->width()},
-                                                 {"height", form->height()},
+                                                 {"width", form->Width()},
+                                                 {"height", form->Height()},
                                                  {"caption", form->Caption()},
                                                  {"controls", controls},
                                              });

@@ -446,7 +446,7 @@ QStringList RealDesktop::stacking() const
     // window manager's frame, or the window itself without one).
     QHash<Window, QString> byTopLevel;
     for (kit::Form *form : kit::Application::forms()) {
-        const Window window = Window(form->internalWinId());
+        const Window window = Window(form->widget()->internalWinId());
         XWindowAttributes attributes;
         if (!window || !XGetWindowAttributes(x.display, window, &attributes) || attributes.map_state != IsViewable)
             continue;

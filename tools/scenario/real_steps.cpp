@@ -81,7 +81,7 @@ void ScenarioRunner::awaitScreen(kit::Form *form)
     // A screen the game is about to show (after a timer, a clip, a box) is
     // waited for; a box holds everything up, so then there is nothing to wait for.
     if (!Application::modal())
-        waitInRealTime([this, form] { return (form->Visible() && real_->shows(form)) || Application::modal() || Application::ended(); },
+        waitInRealTime([this, form] { return (form->Visible() && real_->shows(form->widget())) || Application::modal() || Application::ended(); },
                        kScreenDeadline);
 }
 
@@ -89,7 +89,7 @@ void ScenarioRunner::realPointer(const QString &verb, kit::Form *form, QPoint cl
 {
     // Where the X server has the screen's window now: Qt's own idea of it may
     // lag behind the window manager's last move.
-    const QPoint desktop = real_->toDesktop(form, client);
+    const QPoint desktop = real_->toDesktop(form->widget(), client);
     static const bool trace = qEnvironmentVariableIsSet("TARNVALE_SCENARIO_TRACE");
     if (trace)
         std::fprintf(stderr, "  %s at %d,%d\n", qPrintable(verb), desktop.x(), desktop.y());
@@ -171,7 +171,7 @@ bool ScenarioRunner::realStep(const QString &verb, const QString &rest)
             malformed(QStringLiteral("unknown screen \"%1\"").arg(rest.trimmed()));
         // The main screen closes from the task-bar entry; any other from its
         // frame, which only a shown window has.
-        QWidget *window = form;
+        QWidget *window = form->widget();
         if (form->isMainForm()) {
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (dynamic_cast<kit::TaskbarEntry *>(w))

@@ -300,13 +300,13 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
         if (!control || !control->widget())
             malformed(QStringLiteral("screen %1 has no control \"%2\" to point at").arg(screenName, controlName));
         QWidget *w = control->widget();
-        client = kit::DesktopInput::aimAt(control) - form->geometry().topLeft();
+        client = kit::DesktopInput::aimAt(control) - form->widget()->geometry().topLeft();
         if (args.size() > 1) {
             const QString entry = rest.trimmed().mid(target.size()).trimmed();
             QPoint local;
             if (!control->aimAtEntry(entry, &local))
                 finish(ExpectFailed, QStringLiteral("%1: %2 has no entry \"%3\"").arg(where()).arg(target, entry));
-            client = w->mapTo(form, local);
+            client = w->mapTo(form->widget(), local);
         }
     } else {
         const QStringList xy = args.mid(1).join(QLatin1Char(' ')).split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -324,7 +324,7 @@ void ScenarioRunner::pointerStep(const QString &verb, const QString &rest)
         return realPointer(verb, form, client);
     if (Application::modal())
         return;  // the box is in front of everything: the screens get nothing
-    const QPoint desktop = form->geometry().topLeft() + client;
+    const QPoint desktop = form->widget()->geometry().topLeft() + client;
     // A window system reports no move without motion: to move "again" to where
     // the pointer already is, it first steps a pixel aside.
     if (verb == QLatin1String("move") && desktop == pointer_)
