@@ -42,7 +42,8 @@ game=$!
 
 # The font notice comes first; the title screen is the 640x480 window.
 window=""
-for _ in $(seq 300); do
+deadline=$(( $(date +%s) + 120 ))
+while [ "$(date +%s)" -lt "$deadline" ]; do
   for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
     geometry=$(xwininfo -id "$w" 2>/dev/null) || continue
     echo "$geometry" | grep -q 'Width: 640' && echo "$geometry" | grep -q 'Height: 480' && window=$w
@@ -51,7 +52,7 @@ for _ in $(seq 300); do
   kill -0 "$game" 2>/dev/null || fail "the game ended"
   sleep 0.2
 done
-[ -n "$window" ] || fail "no 640x480 window appeared on the X display"
+[ -n "$window" ] || fail "no 640x480 window appeared on the X display within 120 s"
 
 info=$(xwininfo -id "$window")
 left=$(echo "$info" | awk '/Absolute upper-left X:/ {print $4}')

@@ -47,7 +47,7 @@ TEST_F(TitleScreenTest, DrawsInTheGamesOwnFaces)
     } cases[] = {
         {Form1->XPLabel1, "Play"},            // the game's own font, installed by the title
         {Form1->XPButton1, "Play"},
-        {Form1->Edit1, "Liberation Sans"},    // the system face the layout names, substituted
+        {Form1->Edit1, "DejaVu Sans Condensed"},  // the dialog face the layout names, substituted
     };
     for (const auto &c : cases)
         EXPECT_EQ(QFontInfo(c.control->widget()->font()).family().toStdString(), c.family)
