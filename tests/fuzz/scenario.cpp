@@ -22,14 +22,6 @@
 
 namespace {
 
-ScenarioRunner *runner = nullptr;
-
-class ScriptedBoxes : public kit::Boxes {
-public:
-    void notice(const QString &) override { runner->runWhileBoxOpen(); }
-    void error(const QString &) override { runner->runWhileBoxOpen(); }
-};
-
 QTemporaryDir *fonts = nullptr;
 
 bool keep(const QString &line)
@@ -66,22 +58,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         *GameVariables[i].value = 0;
     RandomSeed = 0;
     ScenarioRunner scenario(QDir(fonts->path()).filePath(QStringLiteral("fuzz.scn")), lines);
-    runner = &scenario;
     GameSeams seams;
-    auto clock = std::make_unique<kit::VirtualClock>();
-    auto media = std::make_unique<kit::RecordingMedia>();
-    scenario.setClock(clock.get());
-    scenario.setMedia(media.get());
-    seams.clock = std::move(clock);
-    seams.boxes = std::make_unique<ScriptedBoxes>();
-    seams.shell = std::make_unique<kit::SilentShellCopy>();
-    seams.media = std::move(media);
+    scenario.provideHeadlessSeams(seams);
     seams.fontsFolder = fonts->path();
     InitialiseGame(std::move(seams));
     const int code = scenario.runToEnd();
     if (code < 0 || code > 2)
         std::abort();
     kit::Application::reset();
-    runner = nullptr;
     return 0;
 }

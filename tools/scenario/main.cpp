@@ -24,14 +24,6 @@
 #include <memory>
 
 namespace {
-ScenarioRunner *runner = nullptr;
-
-// Boxes answered by the script: the steps after the box opens run inside it.
-class ScriptedBoxes : public kit::Boxes {
-public:
-    void notice(const QString &) override { runner->runWhileBoxOpen(); }
-    void error(const QString &) override { runner->runWhileBoxOpen(); }
-};
 
 QString screen_path(const QTemporaryDir &scratch) { return scratch.filePath(QStringLiteral("screen.json")); }
 QTemporaryDir *scratchDir = nullptr;
@@ -139,7 +131,6 @@ int main(int argc, char **argv)
     }
     // Named as given, read where it was before the working directory changed.
     ScenarioRunner scenarioRunner(scenario, lines, scenarioFolder.path());
-    runner = &scenarioRunner;
     scenarioRunner.removeAtEnd(scratch.path());
     scenarioRunner.setFinalDump(finalDump);
     if (fontsDir.isEmpty()) {
@@ -157,14 +148,7 @@ int main(int argc, char **argv)
         if (!realSeams)
             usage(qPrintable(why));
     } else {
-        auto clock = std::make_unique<kit::VirtualClock>();
-        auto media = std::make_unique<kit::RecordingMedia>();
-        scenarioRunner.setClock(clock.get());
-        scenarioRunner.setMedia(media.get());
-        seams.clock = std::move(clock);
-        seams.boxes = std::make_unique<ScriptedBoxes>();
-        seams.shell = std::make_unique<kit::SilentShellCopy>();
-        seams.media = std::move(media);
+        scenarioRunner.provideHeadlessSeams(seams);
     }
     seams.fontsFolder = fontsDir;
     try {

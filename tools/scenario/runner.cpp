@@ -1,11 +1,15 @@
 #include "tools/scenario/runner.h"
 
+#include "app/startup.h"
 #include "kit/application.h"
+#include "kit/boxes.h"
 #include "kit/clock.h"
 #include "kit/control.h"
 #include "kit/desktop_input.h"
 #include "kit/form.h"
 #include "kit/headless.h"
+#include "kit/recording_media.h"
+#include "kit/shell_copy.h"
 #include "state/game_state.h"
 #include "tools/scenario/dump.h"
 #include "tools/scenario/real_mode.h"
@@ -431,4 +435,29 @@ bool ScenarioRunner::expectHolds(const QString &rest, QString *failure)
         *failure = QStringLiteral("%1: expect %2 %3 %4 failed: expected %5, actual %6")
                        .arg(where()).arg(path, op, valueText, show(expected), show(actual));
     return holds;
+}
+
+namespace {
+// Boxes answered by the script: the steps after a box opens run inside it.
+class ScriptedBoxes : public kit::Boxes {
+public:
+    explicit ScriptedBoxes(ScenarioRunner &runner) : runner_(runner) {}
+    void notice(const QString &) override { runner_.runWhileBoxOpen(); }
+    void error(const QString &) override { runner_.runWhileBoxOpen(); }
+
+private:
+    ScenarioRunner &runner_;
+};
+}  // namespace
+
+void ScenarioRunner::provideHeadlessSeams(GameSeams &seams)
+{
+    auto clock = std::make_unique<kit::VirtualClock>();
+    auto media = std::make_unique<kit::RecordingMedia>();
+    setClock(clock.get());
+    setMedia(media.get());
+    seams.clock = std::move(clock);
+    seams.boxes = std::make_unique<ScriptedBoxes>(*this);
+    seams.shell = std::make_unique<kit::SilentShellCopy>();
+    seams.media = std::move(media);
 }

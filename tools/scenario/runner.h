@@ -12,6 +12,7 @@
 
 class QJsonObject;
 class RealDesktop;
+struct GameSeams;
 namespace kit { class Form; class VirtualClock; class RecordingMedia; }
 
 class ScenarioRunner {
@@ -29,6 +30,9 @@ public:
 
     void setClock(kit::VirtualClock *clock) { clock_ = clock; }
     void setMedia(kit::RecordingMedia *media) { media_ = media; }
+    // The headless seams, wired to this runner: virtual time, boxes the script
+    // answers, recorded media and a shell copy that asks nothing.
+    void provideHeadlessSeams(GameSeams &seams);
     // A folder of the runner's own, removed when the scenario ends.
     void removeAtEnd(const QString &folder) { scratch_ = folder; }
     // Writes the dump to this file as the script ends (not when it fails).
