@@ -36,8 +36,13 @@ start_desktop() {
     DISPLAY=:$(head -n 1 "$scratch/display")
     export DISPLAY
     openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-    started="$started $!"
-    wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "openbox did not start"
+    wm=$!
+    started="$started $wm"
+    wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+        kill -0 "$wm" 2>/dev/null && say "openbox runs (pid $wm) but has not claimed the screen" || say "openbox has ended"
+        say "--- openbox's output"; cat "$scratch/openbox.log"
+        fail "openbox did not start"
+    }
 }
 
 # A sound server of the test's own, as on a desktop whose sound works; the
