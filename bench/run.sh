@@ -29,7 +29,7 @@ cleanup() {
 trap cleanup EXIT INT TERM
 
 # ---- the display and the sound server --------------------------------------
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp 5>"$scratch/display" 2>/dev/null &
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$scratch/display" 2>/dev/null &
 xvfb=$!
 for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || { echo "bench: Xvfb did not start" >&2; exit 1; }

@@ -8,10 +8,12 @@
 # Usage: wayland_through_xwayland.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
+. "$(dirname "$0")/../xvfb/session.sh"
 work=$(mktemp -d)
 chmod 700 "$work"
 cleanup() {
-  for pid in ${game:-} ${wm:-} ${xserver:-} ${compositor:-}; do kill "$pid" 2>/dev/null || true; done
+  for pid in ${game:-} ${compositor:-}; do kill "$pid" 2>/dev/null || true; done
+  end_session
   wait 2>/dev/null || true
   rm -rf "$work"
 }
@@ -25,17 +27,8 @@ compositor=$!
 for _ in $(seq 100); do [ -S "$work/wayland-game" ] && break; sleep 0.1; done
 [ -S "$work/wayland-game" ] || fail "weston did not start: $(cat "$work/weston.log")"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xserver=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-openbox >/dev/null 2>&1 &
-wm=$!
-# The game starts once the window manager runs, as on a desktop.
-for _ in $(seq 300); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "openbox did not start"
+# The X display with a window manager; the game starts once it runs, as on a desktop.
+start_desktop
 
 # A player's Wayland session as a desktop sets it up; no platform chosen.
 cd "$build"

@@ -28,21 +28,40 @@ end_session() {
 }
 
 start_desktop() {
-    exec 5>"$scratch/display"
-    Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    started="$started $!"
-    wait_for 30 grep -q '[0-9]' "$scratch/display" || fail "Xvfb did not start"
-    exec 5>&-
-    DISPLAY=:$(head -n 1 "$scratch/display")
-    export DISPLAY
-    openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
-    wm=$!
-    started="$started $wm"
-    wait_for 30 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
-        kill -0 "$wm" 2>/dev/null && say "openbox runs (pid $wm) but has not claimed the screen" || say "openbox has ended"
+    # A display number of its own, drawn at random from a wide range: the first
+    # free number (Xvfb -displayfd) is the one another test's server has just
+    # left, and a server still shutting down there can take the new one's
+    # socket with it. Taken numbers are drawn again.
+    for attempt in 1 2 3 4 5 6 7 8; do
+        number=$(( $(od -An -N2 -tu2 /dev/urandom) % 5000 + 1000 ))
+        : >"$scratch/display"
+        Xvfb ":$number" -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+        xvfb=$!
+        started="$started $xvfb"
+        wait_for 30 sh -c "grep -q '[0-9]' '$scratch/display' || ! kill -0 $xvfb" || fail "Xvfb did not start"
+        if grep -q '[0-9]' "$scratch/display" && wait_for 10 xdpyinfo -display ":$number"; then
+            DISPLAY=:$number
+            export DISPLAY
+            break
+        fi
+        say "Xvfb could not serve display :$number (attempt $attempt)"
+        kill "$xvfb" 2>/dev/null || true
+    done
+    [ -n "${DISPLAY:-}" ] && [ "$DISPLAY" = ":$number" ] || { cat "$scratch/xvfb.log"; fail "Xvfb did not start"; }
+    # openbox once more if it could not open the display it was given, with
+    # what it and the X server said (seen once in many runs, not understood).
+    for attempt in 1 2; do
+        openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
+        wm=$!
+        started="$started $wm"
+        wait_for 30 sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || ! kill -0 $wm" &&
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        say "openbox did not start (attempt $attempt): $(kill -0 "$wm" 2>/dev/null && echo "it runs but has not claimed the screen" || echo "it has ended")"
         say "--- openbox's output"; cat "$scratch/openbox.log"
-        fail "openbox did not start"
-    }
+        say "--- the X server: $(kill -0 "$xvfb" 2>/dev/null && echo runs || echo "has ended")"; cat "$scratch/xvfb.log"
+        kill "$wm" 2>/dev/null || true
+    done
+    fail "openbox did not start"
 }
 
 # A sound server of the test's own, as on a desktop whose sound works; the
