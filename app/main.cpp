@@ -11,7 +11,9 @@
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <memory>
+#include <thread>
 
 // The media layer's plugin is looked for beside the program, then where an
 // installed game keeps it.
@@ -62,7 +64,11 @@ int main(int argc, char **argv)
     // software GL context on the first frame (half a second, 60 MB).
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Reading fontconfig's configuration is the costliest step before the
+    // title can lay out its text; it runs while Qt connects to the display.
+    std::thread fontconfig([] { FcInit(); });
     QApplication qapp(argc, argv);
+    fontconfig.join();
     kit::TaskbarEntry entry;
     GameSeams seams;
     seams.clock = std::make_unique<kit::RealClock>();

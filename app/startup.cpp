@@ -58,7 +58,6 @@ void prepareToolkit()
 // fonts folder at once when an earlier run installed it there.
 void prepareFonts()
 {
-    kit::installFontSubstitutes();
     kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
     const QString installed = QDir(kit::Application::fontsFolder()).filePath(QStringLiteral("UFICFont.TTF"));
     if (QFileInfo::exists(installed))

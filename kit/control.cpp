@@ -4,6 +4,7 @@
 #include "kit/application.h"
 #include "kit/form.h"
 #include "kit/hints.h"
+#include "kit/fonts.h"
 #include "kit/style.h"
 
 #include <QJsonObject>
@@ -159,7 +160,9 @@ bool Control::applyProperty(const QString &key, const QJsonValue &value)
         SetCursor(value.toString() == QLatin1String("hand") ? Form::kHandCursor : 0);
     else if (key == QLatin1String("font")) {
         QColor color = w->palette().color(QPalette::WindowText);
-        w->setFont(parseFont(value, &color));
+        QString face;
+        const QFont font = parseFont(value, &color, &face);
+        setLayoutFont(w, font, face);
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, color);
         p.setColor(QPalette::Text, color);

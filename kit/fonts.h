@@ -2,10 +2,21 @@
 #pragma once
 #include <QString>
 
+class QFont;
+class QWidget;
+
 namespace kit {
 
-// Maps the system font names the layouts use to free fonts with Cyrillic.
-void installFontSubstitutes();
+// The family a face named in a layout is drawn in: the game's own font once
+// it is installed (a stand-in until then), a free face with Cyrillic for the
+// system faces the layouts name, or else the name itself. Screens ask for
+// families that exist, so the toolkit never searches fontconfig's fallbacks
+// for a name it does not know (the costliest step of showing the title).
+QString familyFor(const QString &faceName);
+
+// Gives a widget the font of a layout that named `faceName`; a widget in the
+// game's face changes to the game's font when it is installed.
+void setLayoutFont(QWidget *widget, const QFont &font, const QString &faceName);
 
 // The game's own font: layouts name it by `alias`; it comes in the file
 // `fileName`, whatever family that file declares.

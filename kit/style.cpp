@@ -2,6 +2,7 @@
 #include "kit/layout_numbers.h"
 
 #include "kit/application.h"
+#include "kit/fonts.h"
 
 #include <QJsonObject>
 
@@ -31,7 +32,7 @@ QColor parseColor(const QJsonValue &value)
     throw Error(QStringLiteral("Unknown colour \"%1\" in a layout").arg(name));
 }
 
-QFont parseFont(const QJsonValue &value, QColor *color)
+QFont parseFont(const QJsonValue &value, QColor *color, QString *faceName)
 {
     const QJsonObject spec = value.toObject();
     for (auto it = spec.begin(); it != spec.end(); ++it) {
@@ -39,7 +40,8 @@ QFont parseFont(const QJsonValue &value, QColor *color)
         if (!known.contains(it.key()))
             throw Error(QStringLiteral("Unknown font setting \"%1\" in a layout").arg(it.key()));
     }
-    QFont font(spec.value(QStringLiteral("name")).toString(QStringLiteral("MS Sans Serif")));
+    *faceName = spec.value(QStringLiteral("name")).toString(QStringLiteral("MS Sans Serif"));
+    QFont font(familyFor(*faceName));
     font.setPixelSize(spec.contains(QStringLiteral("size"))
                          ? layoutNumber(QStringLiteral("font size"), spec.value(QStringLiteral("size")), 1, 1000) : 11);
     font.setBold(spec.value(QStringLiteral("bold")).toBool(false));

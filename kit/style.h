@@ -9,7 +9,9 @@ namespace kit {
 // "black", "lime", "btnface", "#RRGGBB", ... Throws kit::Error on an unknown name.
 QColor parseColor(const QJsonValue &value);
 // {"name": "Zuzada2", "size": 27, "bold": true, "color": "lime"}; size in pixels.
-QFont parseFont(const QJsonValue &value, QColor *color);
+// The font's family is the one the name stands for (familyFor); `faceName`
+// gets the name as the layout gave it.
+QFont parseFont(const QJsonValue &value, QColor *color, QString *faceName);
 
 // The system's button-face grey.
 QColor buttonFace();

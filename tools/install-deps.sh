@@ -4,7 +4,7 @@
 set -eu
 packages="
   g++ make cmake pkg-config lld
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libgtest-dev libbenchmark-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libjpeg62-turbo-dev libfontconfig-dev libgtest-dev libbenchmark-dev
   librsvg2-bin imagemagick
   ffmpeg lame
   qt6-qpa-plugins libqt6multimedia6 libqt6multimediawidgets6

@@ -68,7 +68,6 @@ int main(int argc, char **argv)
     }
     // The clip, the music and the font lie beside the program.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
-    kit::installFontSubstitutes();
     kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
 
     QElapsedTimer elapsed;
