@@ -143,9 +143,12 @@ row "key to repaint (name field)" "$(field repaint_ms <"$scratch/key" | median)"
 
 # ---- 3. the clip's first frame after Play -------------------------------------
 "$xwatch" -t 20 click $(at 320 60) map 640 480 pause 500 >/dev/null   # "Go!", the intro screen, settled
-first=$("$xwatch" -t 10 click $(at 14 15) repaint 240 180 | field repaint_ms)
+# The clip's picture has come when the middle of the screen, plain button-face
+# grey (D4D0C8) before the first Play and between a Play's clearing away of the
+# old picture and the new one's first frame, shows anything else.
+first=$("$xwatch" -t 10 click $(at 14 15) appears $(at 320 240) D4D0C8 | field repaint_ms)
 # Escape first: it closes an error box if the clip failed, and does nothing otherwise.
-again=$(for _ in 1 2 3; do sleep 0.5; "$xwatch" -t 10 key Escape pause 200 click $(at 14 15) repaint 240 180; done | field repaint_ms | median)
+again=$(for _ in 1 2 3; do sleep 0.5; "$xwatch" -t 10 key Escape pause 200 click $(at 14 15) appears $(at 320 240) D4D0C8; done | field repaint_ms | median)
 row "clip's first frame after Play" "${first:-none}" 150 ms "goal" "loads the media layer"
 row "  Play again (media loaded)" "${again:-none}" 150 ms "goal"
 stop_game

@@ -29,10 +29,16 @@
  *       An input step followed by `repaint W H` prints the milliseconds from
  *       the input to the first repaint (X Damage) of at least W x H of the
  *       window under the pointer:  repaint_ms=3.21
+ *       Followed by `appears X Y RRGGBB` instead, it prints the milliseconds
+ *       until the root pixel X,Y, having shown the colour RRGGBB (a screen's
+ *       plain background) since the input or before it, first shows another
+ *       after a repaint of that window: a picture coming up where an old one
+ *       may first be cleared away.  repaint_ms=41.50
  *
  * Exit status: 0 done, 2 a step timed out, 1 a usage or display error. */
 #define _GNU_SOURCE
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <dirent.h>
@@ -233,6 +239,16 @@ static int viewable(int width, int height)
     return found;
 }
 
+static unsigned long root_pixel(int x, int y)
+{
+    XImage *image = XGetImage(dpy, root, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0;
+    const unsigned long pixel = XGetPixel(image, 0, 0) & 0xffffff;
+    XDestroyImage(image);
+    return pixel;
+}
+
 static Window window_under_pointer(void)
 {
     Window r, child = None;
@@ -242,8 +258,11 @@ static Window window_under_pointer(void)
     return child;
 }
 
-/* Sends one input; with min_w > 0, times the repaint it causes. */
-static int input(const char *what, int x, int y, KeySym key, int min_w, int min_h, double timeout_ms)
+/* Sends one input; with min_w > 0, times the repaint it causes; with
+ * appear_x >= 0, the first repaint after which that root pixel, having shown
+ * `background`, shows another colour. */
+static int input(const char *what, int x, int y, KeySym key, int min_w, int min_h, double timeout_ms,
+                 int appear_x, int appear_y, unsigned long background)
 {
     if (x >= 0)
         XTestFakeMotionEvent(dpy, -1, x, y, 0);
@@ -263,6 +282,7 @@ static int input(const char *what, int x, int y, KeySym key, int min_w, int min_
             ;
         damage_seen = 0;
     }
+    int background_seen = appear_x >= 0 && root_pixel(appear_x, appear_y) == background;
     const double t0 = now_ms();
     if (!strcmp(what, "key")) {
         const KeyCode code = XKeysymToKeycode(dpy, key);
@@ -284,7 +304,19 @@ static int input(const char *what, int x, int y, KeySym key, int min_w, int min_
         return 0;
     const double deadline = t0 + timeout_ms;
     for (;;) {
-        if (damage_seen) {
+        if (damage_seen && appear_x >= 0) {
+            damage_seen = 0;
+            const unsigned long pixel = root_pixel(appear_x, appear_y);
+            if (pixel == background) {
+                background_seen = 1;
+            } else if (background_seen) {
+                printf("repaint_ms=%.2f\n", now_ms() - t0);
+                fflush(stdout);
+                XDamageDestroy(dpy, damage);
+                XSync(dpy, False);
+                return 0;
+            }
+        } else if (damage_seen) {
             damage_seen = 0;
             if (damage_area.width >= min_w && damage_area.height >= min_h) {
                 printf("repaint_ms=%.2f\n", now_ms() - t0);
@@ -309,7 +341,7 @@ static int usage(void)
             "       xwatch run PROGRAM [ARGS...]\n"
             "       xwatch [-t TIMEOUT_S] STEP...   (count N | fewer N | window W H | map W H | click X Y |\n"
             "                                        dblclick X Y | key KEYSYM | move X Y | pause MS; an input\n"
-            "                                        step may be followed by: repaint W H)\n");
+            "                                        step may be followed by: repaint W H | appears X Y RRGGBB)\n");
     return 1;
 }
 
@@ -390,16 +422,26 @@ int main(int argc, char **argv)
                 y = atoi(argv[i + 2]);
                 i += 3;
             }
-            int min_w = 0, min_h = 0;
-            if (i < argc && !strcmp(argv[i], "repaint")) {
-                NEED(2);
+            int min_w = 0, min_h = 0, appear_x = -1, appear_y = -1;
+            unsigned long background = 0;
+            if (i < argc && (!strcmp(argv[i], "repaint") || !strcmp(argv[i], "appears"))) {
+                const int appears = !strcmp(argv[i], "appears");
+                NEED(appears ? 3 : 2);
                 if (damage_event < 0)
                     return fprintf(stderr, "xwatch: the X server has no Damage extension\n"), 1;
-                min_w = atoi(argv[i + 1]);
-                min_h = atoi(argv[i + 2]);
-                i += 3;
+                if (appears) {
+                    appear_x = atoi(argv[i + 1]);
+                    appear_y = atoi(argv[i + 2]);
+                    background = strtoul(argv[i + 3], NULL, 16);
+                    min_w = min_h = 1;
+                    i += 4;
+                } else {
+                    min_w = atoi(argv[i + 1]);
+                    min_h = atoi(argv[i + 2]);
+                    i += 3;
+                }
             }
-            const int r = input(step, x, y, key, min_w, min_h, timeout_ms);
+            const int r = input(step, x, y, key, min_w, min_h, timeout_ms, appear_x, appear_y, background);
             if (r)
                 return r;
         } else if (!strcmp(step, "move")) {

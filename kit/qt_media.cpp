@@ -8,6 +8,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPainter>
+#include <QThread>
 #include <QTimer>
 #include <QUrl>
 #include <QVideoFrame>
@@ -18,18 +19,23 @@
 namespace kit {
 
 // Draws a clip's frames at their own size, lying under the screen's controls.
-// The backend hands each frame over on this thread and gives up on the stream
-// ("Internal data stream error") if that takes longer than a few hundred
-// milliseconds, so a new frame is only kept here and converted when painted.
+// Frames come from the player's frame sink (see QtMedia::newBackendPlayer) and
+// are only kept here, and converted when painted.
 class VideoSurface : public QWidget {
 public:
-    explicit VideoSurface(QWidget *screen) : QWidget(screen), sink_(new QVideoSink(this))
+    explicit VideoSurface(QWidget *screen) : QWidget(screen)
     {
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_OpaquePaintEvent);
         hide();
-        connect(sink_, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame &frame) {
-            if (!frame.isValid() || !showing_)
+    }
+    // Shows the frames of this sink from now on; those still on their way
+    // from an earlier one are dropped.
+    void follow(QVideoSink *sink)
+    {
+        current_ = sink;
+        connect(sink, &QVideoSink::videoFrameChanged, this, [this, sink](const QVideoFrame &frame) {
+            if (sink != current_ || !frame.isValid() || !showing_)
                 return;
             frame_ = frame;
             if (frame.size() != size())
@@ -41,7 +47,6 @@ public:
             update();
         });
     }
-    QVideoSink *sink() const { return sink_; }
     // Frames show from the next one on; clearing takes the picture away.
     void start() { showing_ = true; }
     void clear()
@@ -59,7 +64,7 @@ protected:
     }
 
 private:
-    QVideoSink *sink_;
+    const QVideoSink *current_ = nullptr;
     QVideoFrame frame_;
     bool showing_ = false;
 };
@@ -71,7 +76,17 @@ QtMedia::QtMedia(std::function<bool()> soundOutput)
 {
 }
 
-QtMedia::~QtMedia() { closeAll(); }
+QtMedia::~QtMedia()
+{
+    closeAll();
+    // The players first, then the sinks they drew into, once their thread has ended.
+    for (Device &d : devices_)
+        delete d.player;
+    frameThread_.quit();
+    frameThread_.wait();
+    for (Device &d : devices_)
+        delete d.sink;
+}
 
 QtMedia::Device &QtMedia::device(const void *player)
 {
@@ -89,12 +104,24 @@ QtMedia::Device &QtMedia::device(const void *player)
 // stopped, reason not-negotiated"): a clip played again stayed still after
 // its first frame. Rewinding a used one instead loses the sound: the sound
 // output's clock drifts by hours after the stop, and it plays silence.
+//
+// A clip's player hands its frames to a sink that lives on a thread of its
+// own. The backend's picture output waits, for up to 300 ms, until the sink's
+// thread has taken each frame; with the sink on this (the screens') thread,
+// stopping or replacing a playing clip blocked here on the backend's state
+// change while the backend waited for this thread: every Play after the
+// first, and leaving the intro screen while the clip ran, froze the game for
+// 300 ms.
 void QtMedia::newBackendPlayer(const void *player)
 {
     Device &d = devices_[player];
     if (d.player) {
         d.player->disconnect(this);
         delete d.player;
+    }
+    if (d.sink) {
+        d.sink->deleteLater();  // on its thread, the player that used it gone
+        d.sink = nullptr;
     }
     d.player = new QMediaPlayer(this);
     connect(d.player, &QMediaPlayer::errorOccurred, this, [this, player](QMediaPlayer::Error error, const QString &text) {
@@ -108,7 +135,22 @@ void QtMedia::newBackendPlayer(const void *player)
             fail(player, QStringLiteral("invalid media"), false);
     });
     if (d.surface)
-        d.player->setVideoSink(d.surface->sink());
+        attachSink(d);
+}
+
+void QtMedia::attachSink(Device &d)
+{
+    if (!frameThread_.isRunning()) {
+        frameThread_.setObjectName(QStringLiteral("clip frames"));
+        frameThread_.start();
+    }
+    QVideoSink *used = d.sink;
+    d.sink = new QVideoSink;
+    d.sink->moveToThread(&frameThread_);
+    d.surface->follow(d.sink);
+    d.player->setVideoSink(d.sink);
+    if (used)
+        used->deleteLater();  // a screen shown again after the one it drew into was deleted
 }
 
 // Failures found while decoding come later, sometimes several times for one
@@ -156,7 +198,7 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
     d.player->setAudioOutput(sound ? d.audio : nullptr);
     if (display && !d.surface) {
         d.surface = new VideoSurface(display);
-        d.player->setVideoSink(d.surface->sink());
+        attachSink(d);
     }
     d.file = path;
     d.player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));

@@ -9,10 +9,12 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <functional>
 
 class QAudioOutput;
 class QMediaPlayer;
+class QVideoSink;
 
 namespace kit {
 
@@ -40,6 +42,7 @@ private:
         QMediaPlayer *player = nullptr;
         QAudioOutput *audio = nullptr;
         QPointer<VideoSurface> surface;
+        QVideoSink *sink = nullptr;  // the player's frames; lives on frameThread_
         QString file;
         int generation = 0;      // counts opens: an error is reported once per open
         int reportedFor = -1;
@@ -47,9 +50,11 @@ private:
     };
     Device &device(const void *player);
     void newBackendPlayer(const void *player);
+    void attachSink(Device &d);
     void fail(const void *player, const QString &backendText, bool formatError);
     QHash<const void *, Device> devices_;
     std::function<bool()> soundOutput_;
+    QThread frameThread_;
 };
 
 }  // namespace kit
