@@ -149,7 +149,7 @@ row "key to repaint (name field)" "$(field repaint_ms <"$scratch/key" | median)"
 first=$("$xwatch" -t 10 click $(at 14 15) appears $(at 320 240) D4D0C8 | field repaint_ms)
 # Escape first: it closes an error box if the clip failed, and does nothing otherwise.
 again=$(for _ in 1 2 3; do sleep 0.5; "$xwatch" -t 10 key Escape pause 200 click $(at 14 15) appears $(at 320 240) D4D0C8; done | field repaint_ms | median)
-row "clip's first frame after Play" "${first:-none}" 150 ms "goal" "loads the media layer"
+row "clip's first frame after Play" "${first:-none}" 150 ms "goal; this press loads the media layer"
 row "  Play again (media loaded)" "${again:-none}" 150 ms "goal"
 stop_game
 
