@@ -25,8 +25,8 @@ if(TARNVALE_FAST_LINKER)
 endif()
 
 # The first target to ask makes the precompiled header; the others with the
-# same compile settings reuse it. NO_UNITY: precompiled headers only (test
-# files declare helpers that would meet in one batch).
+# same compile settings reuse it. NO_UNITY: precompiled headers only, for a
+# target whose files each declare the same file-local names (the benchmarks).
 function(tarnvale_fast_build target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "NO_UNITY" "" "")
   if(TARNVALE_PRECOMPILED_HEADERS)

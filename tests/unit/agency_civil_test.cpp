@@ -31,14 +31,6 @@ const QString kDemo = QStringLiteral("notice: Not requires in Demo Version!!!");
 const QString kDeath = QStringLiteral(
     "notice: Вам же сказали убегай,но вы не убежали(упрямый ишак:)) поэтому вас убили[начните сначала]!");
 
-QList<int32_t> allVariables()
-{
-    QList<int32_t> values;
-    for (int i = 0; i < GameVariableCount; ++i)
-        values << *GameVariables[i].value;
-    return values;
-}
-
 QStringList stackNames()
 {
     QStringList names;

@@ -29,16 +29,7 @@
 
 namespace {
 
-// Every game variable's value, to show that a handler changed none of them.
-std::vector<int32_t> allVariables()
-{
-    std::vector<int32_t> values;
-    for (int i = 0; i < GameVariableCount; ++i)
-        values.push_back(*GameVariables[i].value);
-    return values;
-}
-
-const QString kName = QStringLiteral("Вася");
+const QString kVasya = QStringLiteral("Вася");
 
 }  // namespace
 
@@ -47,7 +38,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Form1->Edit1->SetText(kName);
+        Form1->Edit1->SetText(kVasya);
     }
 };
 
@@ -283,7 +274,7 @@ TEST_F(AgencyDialoguesTest, JamesOpensByStageAndFromTheThirdTalkShowsWhatHeShowe
     Form21->Show();
     Form21->WriteOpening();
     EXPECT_EQ(Form21->Label3->Caption(), JamesLines::Stage0Npc);
-    EXPECT_EQ(Form21->Label1->Caption(), QStringLiteral("Я ") + kName + JamesLines::Stage0AgreeTail);
+    EXPECT_EQ(Form21->Label1->Caption(), QStringLiteral("Я ") + kVasya + JamesLines::Stage0AgreeTail);
     EXPECT_EQ(Form21->Label2->Caption(), JamesLines::Stage0AskHow);
     EXPECT_EQ(Form21->Label4->Caption(), JamesLines::Stage0MyFriends);
     EXPECT_EQ(Form21->Label5->Caption(), JamesLines::Goodbye);
@@ -400,8 +391,8 @@ TEST_F(AgencyDialoguesTest, SageAndLibrarianOpenTheirOwnWays)
     EXPECT_EQ(Form27->Label6->Caption(), SageLines::SageGoodbye);
 
     Form27->WriteLibrarianOpening();
-    EXPECT_TRUE(Form27->Label3->Caption().startsWith(QStringLiteral("Здраствуйте ") + kName + u','));
-    EXPECT_EQ(Form27->Label3->Caption(), QStringLiteral("Здраствуйте ") + kName + SageLines::LibrarianTail);
+    EXPECT_TRUE(Form27->Label3->Caption().startsWith(QStringLiteral("Здраствуйте ") + kVasya + u','));
+    EXPECT_EQ(Form27->Label3->Caption(), QStringLiteral("Здраствуйте ") + kVasya + SageLines::LibrarianTail);
     EXPECT_EQ(Form27->Label1->Caption(), SageLines::AskAboutBombs);
     EXPECT_EQ(Form27->Label2->Caption(), SageLines::AskHowTheAgencyBegan);
     EXPECT_EQ(Form27->Label4->Caption(), SageLines::AskForScienceBooks);

@@ -18,7 +18,7 @@
 
 namespace {
 
-const QString kName = QStringLiteral("Ярик");
+const QString kYarik = QStringLiteral("Ярик");
 
 QStringList messageLines() { return mess->meme->Items(); }
 
@@ -29,7 +29,7 @@ protected:
     void SetUp() override
     {
         GameTest::SetUp();
-        Form1->Edit1->SetText(kName);
+        Form1->Edit1->SetText(kYarik);
     }
 
     void openBill()
@@ -57,7 +57,7 @@ TEST_F(BillVicTest, BillsOpeningGreetsAndAddressesThePlayerByName)
     EXPECT_TRUE(Form12->Visible());
     EXPECT_EQ(front(), Form12);
     EXPECT_EQ(Form12->Label3->Caption(), BillLines::Greeting);
-    EXPECT_EQ(Form12->Label1->Caption(), BillLines::AskWorkLead + kName + BillLines::AskWorkTail);
+    EXPECT_EQ(Form12->Label1->Caption(), BillLines::AskWorkLead + kYarik + BillLines::AskWorkTail);
     EXPECT_TRUE(BillLines::AskWorkLead.endsWith(QLatin1Char(' ')));
     EXPECT_TRUE(BillLines::AskWorkTail.startsWith(QLatin1Char(',')));
     EXPECT_EQ(Form12->Label2->Caption(), BillLines::AskMoneyOrTrade);
@@ -238,7 +238,7 @@ TEST_F(BillVicTest, VicsTwoOpeningsWriteTheirOwnLinesAndLeaveTheGoodbyeAlone)
     EXPECT_TRUE(Form13->Visible());
     EXPECT_EQ(front(), Form13);
     EXPECT_EQ(Form13->Label3->Caption(), VicLines::HallGreeting);
-    EXPECT_EQ(Form13->Label1->Caption(), VicLines::TravellerLead + kName + VicLines::TravellerTail);
+    EXPECT_EQ(Form13->Label1->Caption(), VicLines::TravellerLead + kYarik + VicLines::TravellerTail);
     EXPECT_TRUE(VicLines::TravellerLead.endsWith(QLatin1Char(' ')));
     EXPECT_TRUE(VicLines::TravellerTail.startsWith(QLatin1Char(',')));
     EXPECT_EQ(Form13->Label2->Caption(), VicLines::AskAboutTheAgency);

@@ -13,6 +13,15 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+// Every game variable's value, to show that a handler changed none of them.
+inline QList<int32_t> allVariables()
+{
+    QList<int32_t> values;
+    for (int i = 0; i < GameVariableCount; ++i)
+        values << *GameVariables[i].value;
+    return values;
+}
+
 class GameTest : public KitTest {
 protected:
     void SetUp() override
