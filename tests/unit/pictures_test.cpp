@@ -90,6 +90,10 @@ struct SizedPicture {
     bool decodes;
 };
 
+// Printed by its name: Google Test would otherwise dump the struct's bytes,
+// padding included.
+void PrintTo(const SizedPicture &picture, std::ostream *out) { *out << picture.what; }
+
 class PictureSizeCap : public ::testing::TestWithParam<SizedPicture> {};
 
 TEST_P(PictureSizeCap, PicturesLargerThanTwiceTheLargestScreenAreRefused)
