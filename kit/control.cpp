@@ -4,7 +4,6 @@
 #include "kit/application.h"
 #include "kit/form.h"
 #include "kit/hints.h"
-#include "kit/fonts.h"
 #include "kit/style.h"
 
 #include <QJsonObject>
@@ -160,9 +159,7 @@ bool Control::applyProperty(const QString &key, const QJsonValue &value)
         SetCursor(value.toString() == QLatin1String("hand") ? Form::kHandCursor : 0);
     else if (key == QLatin1String("font")) {
         QColor color = w->palette().color(QPalette::WindowText);
-        QString face;
-        const QFont font = parseFont(value, &color, &face);
-        setLayoutFont(w, font, face);
+        applyFont(w, value, &color);
         QPalette p = w->palette();
         p.setColor(QPalette::WindowText, color);
         p.setColor(QPalette::Text, color);

@@ -6,7 +6,6 @@
 #include "kit/form.h"
 #include "kit/layout_file.h"
 #include "kit/media_player.h"
-#include "kit/fonts.h"
 #include "kit/style.h"
 
 #include <QJsonArray>
@@ -111,9 +110,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
                        number(QStringLiteral("height"), layout.value(QStringLiteral("height")), 1, kLayoutCoordinateLimit));
     form->color_ = parseColor(layout.value(QStringLiteral("color")).toString(QStringLiteral("btnface")));
     QColor fontColor = Qt::black;
-    QString face;
-    const QFont font = parseFont(layout.value(QStringLiteral("font")).toObject(), &fontColor, &face);
-    setLayoutFont(form, font, face);
+    applyFont(form, layout.value(QStringLiteral("font")).toObject(), &fontColor);
     form->initialVisible_ = layout.value(QStringLiteral("visible")).toBool(false);
     form->mainForm_ = layout.value(QStringLiteral("main")).toBool(false);
     form->framed_ = layout.value(QStringLiteral("frame")).toString() == QLatin1String("dialog");

@@ -4,6 +4,7 @@
 #include "kit/application.h"
 #include "kit/fonts.h"
 
+#include <QFont>
 #include <QJsonObject>
 
 namespace kit {
@@ -32,7 +33,7 @@ QColor parseColor(const QJsonValue &value)
     throw Error(QStringLiteral("Unknown colour \"%1\" in a layout").arg(name));
 }
 
-QFont parseFont(const QJsonValue &value, QColor *color, QString *faceName)
+void applyFont(QWidget *widget, const QJsonValue &value, QColor *color)
 {
     const QJsonObject spec = value.toObject();
     for (auto it = spec.begin(); it != spec.end(); ++it) {
@@ -40,15 +41,15 @@ QFont parseFont(const QJsonValue &value, QColor *color, QString *faceName)
         if (!known.contains(it.key()))
             throw Error(QStringLiteral("Unknown font setting \"%1\" in a layout").arg(it.key()));
     }
-    *faceName = spec.value(QStringLiteral("name")).toString(QStringLiteral("MS Sans Serif"));
-    QFont font(familyFor(*faceName));
+    const QString face = spec.value(QStringLiteral("name")).toString(QStringLiteral("MS Sans Serif"));
+    QFont font(familyFor(face));
     font.setPixelSize(spec.contains(QStringLiteral("size"))
                          ? layoutNumber(QStringLiteral("font size"), spec.value(QStringLiteral("size")), 1, 1000) : 11);
     font.setBold(spec.value(QStringLiteral("bold")).toBool(false));
     font.setItalic(spec.value(QStringLiteral("italic")).toBool(false));
     if (color && spec.contains(QStringLiteral("color")))
         *color = parseColor(spec.value(QStringLiteral("color")));
-    return font;
+    setLayoutFont(widget, font, face);
 }
 
 }  // namespace kit

@@ -1,17 +1,18 @@
 // Colours and fonts as layouts name them.
 #pragma once
 #include <QColor>
-#include <QFont>
 #include <QJsonValue>
+
+class QWidget;
 
 namespace kit {
 
 // "black", "lime", "btnface", "#RRGGBB", ... Throws kit::Error on an unknown name.
 QColor parseColor(const QJsonValue &value);
-// {"name": "Zuzada2", "size": 27, "bold": true, "color": "lime"}; size in pixels.
-// The font's family is the one the name stands for (familyFor); `faceName`
-// gets the name as the layout gave it.
-QFont parseFont(const QJsonValue &value, QColor *color, QString *faceName);
+// Gives a widget a layout's font, {"name": "Zuzada2", "size": 27, "bold": true,
+// "color": "lime"} (size in pixels), drawn in the family the name stands for
+// (familyFor); the colour, when given, goes to `color`.
+void applyFont(QWidget *widget, const QJsonValue &value, QColor *color);
 
 // The system's button-face grey.
 QColor buttonFace();

@@ -69,7 +69,7 @@ bool TaskbarEntry::nativeEventFilter(const QByteArray &type, void *message, qint
         const char name[] = "WM_DELETE_WINDOW";
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
             x11->connection(), xcb_intern_atom(x11->connection(), 1, sizeof name - 1, name), nullptr);
-        deleteWindow = reply ? reply->atom : XCB_ATOM_NONE;
+        deleteWindow = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         free(reply);
     }
     if (client->data.data32[0] != deleteWindow)

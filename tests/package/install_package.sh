@@ -59,9 +59,6 @@ spread() { # WINDOW WIDTHxHEIGHT+X+Y
   import -window root -crop "$size+$((x + ox))+$((y + oy))" "$work/part.png" 2>/dev/null
   convert "$work/part.png" -colorspace Gray -format '%[fx:int(standard_deviation*1000)]' info:
 }
-click() { # WINDOW X Y
-  xdotool mousemove --window "$1" "$2" "$3" sleep 0.1 click 1
-}
 
 title_or_end() { ! kill -0 "$game" 2>/dev/null || [ -n "$(screens)" ]; }
 wait_for 60 title_or_end || fail "the title screen did not come up"
@@ -76,14 +73,14 @@ echo "title screen $title: pixel spread $picture"
 [ "$picture" -gt 30 ] || fail "the title screen has no picture"
 
 # "Go!" starts the loading bar; the intro screen follows it.
-click "$title" 320 60
+click_at "$title" 320 60
 intro_up() { [ -n "$(screens | grep -v "^$title\$")" ]; }
 wait_for 30 intro_up || fail "the intro screen did not come up after Go!"
 video=$(screens | grep -v "^$title\$" | head -n 1)
 # The clip is drawn from the screen's top-left corner; a box would come up
 # in the middle of the desktop, below the band looked at.
 before=$(spread "$video" 480x150+0+30)
-click "$video" 14 15
+click_at "$video" 14 15
 clip_or_box() { has_box && return 0; now=$(spread "$video" 480x150+0+30); [ "$now" -gt $((before + 20)) ]; }
 wait_for 30 clip_or_box || fail "Play showed no clip (spread $before -> $now)"
 no_box || fail "a box (the media layer's error) came up instead of the clip"

@@ -19,15 +19,7 @@ if [ "$mode" = sound ]; then start_sound_server; else no_sound; fi
 start_game "$build"
 
 # The title screen; its font notice answered, "Go!" starts the loading bar.
-title_up() { [ -n "$(windows_of_size 640 480)" ]; }
-wait_for 60 title_up || fail "no title screen"
-title=$(windows_of_size 640 480 | head -n 1)
-answer_box
-while wait_for 1 has_box; do answer_box; done
-click_at "$title" 320 60
-intro_up() { w=$(windows_of_size 640 480 | grep -v "^$title\$" | head -n 1); [ -n "$w" ]; }
-wait_for 30 intro_up || fail "the intro screen did not come up"
-intro=$(windows_of_size 640 480 | grep -v "^$title\$" | head -n 1)
+to_the_intro_screen
 shot "$intro" 600x440+20+30 before
 
 # Play, five times in a row. The clip's corner (below the buttons) must move.

@@ -15,19 +15,7 @@ loaded() { grep -q 'libQt6Multimedia\.so' "/proc/$game/maps"; }
 
 wait_for 60 has_box || fail "no font notice"
 loaded && fail "Qt Multimedia is loaded before the title"
-answer_box
-while wait_for 1 has_box; do answer_box; done
-
-# Go! (the loading bar lets it through once full), until the intro screen is up.
-title=$(windows_of_size 640 480 | head -n 1)
-[ -n "$title" ] || fail "no title"
-intro_up() {
-    [ -n "$(windows_of_size 640 480 | grep -v "^$title\$")" ] && return 0
-    click_at "$title" 320 60
-    return 1
-}
-wait_for 30 intro_up || fail "the intro screen did not come up"
-intro=$(windows_of_size 640 480 | grep -v "^$title\$" | head -n 1)
+to_the_intro_screen
 loaded && fail "Qt Multimedia is loaded before Play"
 
 # Play, again if a press came before the screen took input (each press restarts the clip).

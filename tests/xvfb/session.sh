@@ -135,6 +135,24 @@ answer_box() {
 # Clicks at a point of a window, as the player's mouse would.
 click_at() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
 
+# From the start to the intro screen: every box answered (the font notice),
+# then "Go!" pressed until the loading bar lets it through and the intro
+# screen is up. Sets `title` and `intro`, the two screens' windows.
+to_the_intro_screen() {
+    wait_for 60 has_box || fail "no font notice"
+    answer_box
+    while wait_for 1 has_box; do answer_box; done
+    title=$(windows_of_size 640 480 | head -n 1)
+    [ -n "$title" ] || fail "no title screen"
+    wait_for 30 intro_is_up || fail "the intro screen did not come up"
+    intro=$(windows_of_size 640 480 | grep -v "^$title\$" | head -n 1)
+}
+intro_is_up() {
+    [ -n "$(windows_of_size 640 480 | grep -v "^$title\$")" ] && return 0
+    click_at "$title" 320 60
+    return 1
+}
+
 # A region of a window, captured now.
 shot() { import -window "$1" -crop "$2" +repage "$scratch/$3.png"; }
 differs() { [ "$(compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1)" -gt 500 ]; }

@@ -38,15 +38,9 @@ entry=$(echo $in_task_bar)
 xprop -id "$entry" WM_NAME | grep -q '"Tarnvale(Demo)"' || fail "the task bar shows $(xprop -id "$entry" WM_NAME)"
 xwininfo -id "$entry" | grep -q IsViewable && fail "the task-bar entry shows as a window"
 say "the task bar: Tarnvale(Demo) alone, never shown as a window"
-answer_box
-while wait_for 1 has_box; do answer_box; done
 
 # The music window in the hall: caption only, no minimise, no maximise.
-title=$(windows_of_size 640 480 | head -n 1)
-click_at "$title" 320 60
-intro_up() { w=$(windows_of_size 640 480 | grep -v "^$title\$" | head -n 1); [ -n "$w" ]; }
-wait_for 30 intro_up || fail "the intro screen did not come up"
-intro=$(windows_of_size 640 480 | grep -v "^$title\$" | head -n 1)
+to_the_intro_screen
 click_at "$intro" 344 12
 answer_box
 music_up() { w=$(xdotool search --onlyvisible --name '^Перенеси меня$' 2>/dev/null | head -n 1); [ -n "$w" ]; }
