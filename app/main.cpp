@@ -4,14 +4,17 @@
 #include "kit/boxes.h"
 #include "kit/clock.h"
 #include "kit/media_plugin.h"
+#include "kit/pictures.h"
 #include "kit/shell_copy.h"
 #include "kit/taskbar_entry.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDir>
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
+#include <future>
 #include <memory>
 #include <thread>
 
@@ -64,11 +67,22 @@ int main(int argc, char **argv)
     // software GL context on the first frame (half a second, 60 MB).
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
-    // Reading fontconfig's configuration is the costliest step before the
-    // title can lay out its text; it runs while Qt connects to the display.
-    std::thread fontconfig([] { FcInit(); });
+    // Reading fontconfig's configuration and decoding the title's picture are
+    // the costliest steps before the title can show: they run on a second
+    // thread while Qt connects to the display.
+    kit::PicturesAhead titlePictures(QStringLiteral("Form1"));
+    std::promise<void> fontconfigRead;
+    std::jthread ahead([&] {
+        FcInit();
+        fontconfigRead.set_value();
+        titlePictures.decode();
+    });
     QApplication qapp(argc, argv);
-    fontconfig.join();
+    fontconfigRead.get_future().wait();  // Qt's fonts would read it a second time
+    // The first text the title sets starts the accessibility bridge, whose
+    // first step connects to the session bus (with none, libdbus first tries
+    // to start one): that connection is begun here, beside the title's layout.
+    std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
     kit::TaskbarEntry entry;
     GameSeams seams;
     seams.clock = std::make_unique<kit::RealClock>();

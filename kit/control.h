@@ -54,6 +54,9 @@ public:
 
     // Loading and dumping.
     virtual bool applyProperty(const QString &key, const QJsonValue &value);
+    // The layout has given all of the control's settings (a label sizes itself
+    // to its text once, in its final font, rather than after every setting).
+    virtual void settingsApplied() {}
     virtual void dump(QJsonObject &out) const;
     bool wireEvent(const QString &key, int handler);
 

@@ -79,6 +79,7 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);
     bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void settingsApplied() override;
     void dump(QJsonObject &out) const override;
 
 protected:
@@ -100,6 +101,7 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);
     bool applyProperty(const QString &key, const QJsonValue &value) override;
+    void settingsApplied() override;
     void dump(QJsonObject &out) const override;
 
 protected:

@@ -46,9 +46,10 @@ bool Label::applyProperty(const QString &key, const QJsonValue &value)
                                                   : Qt::AlignLeft;
     } else if (!Control::applyProperty(key, value))
         return false;
-    refit();
     return true;
 }
+
+void Label::settingsApplied() { refit(); }
 
 void Label::paintEvent(QPaintEvent *)
 {
@@ -97,9 +98,10 @@ bool XPLabel::applyProperty(const QString &key, const QJsonValue &value)
         return false;
     if (key == QLatin1String("height"))
         designHeight_ = value.toInt();
-    refit();
     return true;
 }
+
+void XPLabel::settingsApplied() { refit(); }
 
 void XPLabel::paintEvent(QPaintEvent *)
 {

@@ -172,6 +172,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
                 throw;
             fail(where, e.text());
         }
+        control->settingsApplied();
     }
     for (Control *c : form->controls_)
         if (findKind(c->kind())->windowed && c->widget())

@@ -2,11 +2,14 @@
 
 #include "kit/application.h"
 #include "kit/jpeg.h"
+#include "kit/layout_file.h"
 
 #include <QBitmap>
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
+#include <QJsonArray>
+#include <mutex>
 
 namespace kit {
 
@@ -40,7 +43,12 @@ QImage decodePicture(const QByteArray &data, QString *error)
     return image;
 }
 
-Picture loadPicture(const QString &asset)
+namespace {
+std::mutex aheadMutex;
+std::shared_future<void> aheadDone;  // valid while pictures are on their way
+QHash<QString, Picture> decodedAhead;
+
+Picture decodeAsset(const QString &asset)
 {
     QFile file(QStringLiteral(":/pictures/") + asset);
     if (!file.open(QIODevice::ReadOnly))
@@ -50,6 +58,55 @@ Picture loadPicture(const QString &asset)
     if (image.isNull())
         throw Error(QStringLiteral("Picture \"%1\" cannot be read: %2").arg(asset, error));
     return {image, asset};
+}
+}  // namespace
+
+PicturesAhead::PicturesAhead(const QString &layoutName) : layoutName_(layoutName)
+{
+    const std::lock_guard lock(aheadMutex);
+    aheadDone = done_.get_future().share();
+}
+
+PicturesAhead::~PicturesAhead()
+{
+    if (!decoded_)
+        done_.set_value();
+}
+
+void PicturesAhead::decode()
+{
+    try {
+        const QJsonObject layout = readLayout(QStringLiteral(":/layouts"), layoutName_);
+        for (const QJsonValue &control : layout.value(QStringLiteral("controls")).toArray()) {
+            const QString asset = control.toObject().value(QStringLiteral("picture")).toString();
+            if (asset.isEmpty())
+                continue;
+            Picture picture = decodeAsset(asset);
+            const std::lock_guard lock(aheadMutex);
+            decodedAhead.insert(asset, std::move(picture));
+        }
+    } catch (const Error &) {
+        // The screen's own loading meets the same fault and reports it.
+    }
+    decoded_ = true;
+    done_.set_value();
+}
+
+Picture loadPicture(const QString &asset)
+{
+    std::shared_future<void> pending;
+    {
+        const std::lock_guard lock(aheadMutex);
+        pending = aheadDone;
+    }
+    if (pending.valid()) {
+        pending.wait();
+        const std::lock_guard lock(aheadMutex);
+        const auto ahead = decodedAhead.constFind(asset);
+        if (ahead != decodedAhead.constEnd())
+            return decodedAhead.take(asset);
+    }
+    return decodeAsset(asset);
 }
 
 QPixmap seeThrough(const QImage &image)

@@ -5,6 +5,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <thread>
 
 static QByteArray builtPicture(const char *name)
 {
@@ -170,4 +171,37 @@ TEST(Pictures, ATopDownBitmapTallerThanTheCapIsRefused)
     QString error;
     EXPECT_TRUE(kit::decodePicture(bitmap, &error).isNull());
     EXPECT_TRUE(error.contains(QStringLiteral("4x196604, larger than 1280x960"))) << error.toStdString();
+}
+
+// The start-up decodes the first screen's pictures on a second thread while the
+// toolkit starts; the screen's own loading takes them, or waits for them.
+TEST(PicturesAhead, ALoaderGetsThePictureAsDecodedWhicheverThreadComesFirst)
+{
+    const QImage direct = kit::decodeJpeg(builtPicture("title_wall.jpg"), nullptr);
+    kit::Picture taken;
+    {
+        kit::PicturesAhead ahead(QStringLiteral("Form1"));
+        std::thread second([&ahead] { ahead.decode(); });  // before, during or after the loader asks
+        taken = kit::loadPicture(QStringLiteral("title_wall.jpg"));
+        second.join();
+    }
+    EXPECT_EQ(taken.source, QStringLiteral("title_wall.jpg"));
+    EXPECT_EQ(taken.image, direct);
+}
+
+TEST(PicturesAhead, NeitherANeverRunDecodeNorAMissingPictureLeavesALoaderWaiting)
+{
+    {
+        kit::PicturesAhead never(QStringLiteral("Form1"));
+    }
+    EXPECT_EQ(kit::loadPicture(QStringLiteral("title_wall.jpg")).image.size(), QSize(640, 480));
+
+    kit::PicturesAhead broken(QStringLiteral("BadPicture"));  // names a picture the program lacks
+    broken.decode();
+    try {
+        kit::loadPicture(QStringLiteral("no_such_picture.jpg"));
+        FAIL() << "a missing picture loaded";
+    } catch (const kit::Error &e) {
+        EXPECT_TRUE(e.text().contains(QStringLiteral("no_such_picture.jpg"))) << e.text().toStdString();
+    }
 }
