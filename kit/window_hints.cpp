@@ -2,7 +2,9 @@
 
 #include <QGuiApplication>
 #include <QtGui/qguiapplication_platform.h>
+#include <QHash>
 #include <QWidget>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -18,12 +20,34 @@ xcb_connection_t *connection()
     return x11 ? x11->connection() : nullptr;
 }
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
+// The X server's numbers for the names, asked once per connection and all of
+// a call's names in one round trip: every screen sets the same hints.
+template <size_t N>
+std::array<xcb_atom_t, N> atoms(xcb_connection_t *c, const std::array<const char *, N> &names)
 {
-    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return a;
+    static xcb_connection_t *knownFor = nullptr;
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (knownFor != c) {
+        known.clear();
+        knownFor = c;
+    }
+    std::array<xcb_intern_atom_cookie_t, N> asked{};
+    for (size_t i = 0; i < N; ++i)
+        if (!known.contains(names[i]))
+            asked[i] = xcb_intern_atom(c, 0, uint16_t(strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> result{};
+    for (size_t i = 0; i < N; ++i) {
+        if (!known.contains(names[i])) {
+            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, asked[i], nullptr);
+            if (reply)  // none: the connection failed, and nothing is set
+                known.insert(names[i], reply->atom);
+            result[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+            free(reply);
+        } else {
+            result[i] = known.value(names[i]);
+        }
+    }
+    return result;
 }
 
 // The Motif hints window managers read for a frame's buttons and actions.
@@ -36,7 +60,7 @@ void setFrame(QWidget *window, uint32_t functions)
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    const xcb_atom_t hints = atom(c, "_MOTIF_WM_HINTS");
+    const xcb_atom_t hints = atoms<1>(c, {"_MOTIF_WM_HINTS"})[0];
     const uint32_t value[5] = {FunctionsGiven | DecorationsGiven, functions, Border | Title, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), hints, hints, 32, 5, value);
     xcb_flush(c);
@@ -48,9 +72,9 @@ void keepOutOfWindowLists(QWidget *window)
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    const xcb_atom_t state[] = {atom(c, "_NET_WM_STATE_SKIP_TASKBAR"), atom(c, "_NET_WM_STATE_SKIP_PAGER")};
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), atom(c, "_NET_WM_STATE"),
-                        XCB_ATOM_ATOM, 32, 2, state);
+    const auto a = atoms<3>(c, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const xcb_atom_t state[] = {a[1], a[2]};
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), a[0], XCB_ATOM_ATOM, 32, 2, state);
     xcb_flush(c);
 }
 
@@ -69,9 +93,9 @@ void captionOnly(QWidget *window)
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    const xcb_atom_t types[] = {atom(c, "_NET_WM_WINDOW_TYPE_TOOLBAR"), atom(c, "_NET_WM_WINDOW_TYPE_UTILITY")};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom(c, "_NET_WM_WINDOW_TYPE"),
-                        XCB_ATOM_ATOM, 32, 2, types);
+    const auto a = atoms<3>(c, {"_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY"});
+    const xcb_atom_t types[] = {a[1], a[2]};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), a[0], XCB_ATOM_ATOM, 32, 2, types);
     xcb_flush(c);
 }
 void dialogFrame(QWidget *window) { setFrame(window, Move | Close); }
