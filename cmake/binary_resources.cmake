@@ -1,5 +1,5 @@
-# Large resources (the pictures, tens of MB) built into a target without
-# compiling them. qt_add_resources writes the data out as a C++ array four
+# Large resources (the pictures, 5 MB packed) built into a target without
+# compiling them. qt_add_resources writes the data out as a C++ array five
 # times its size, and compiling that array took 16 s of CPU per build of it.
 # Here rcc packs the files into its binary format, the assembler's .incbin
 # takes the bytes as they are, and a static object registers them with
