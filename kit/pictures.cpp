@@ -102,8 +102,7 @@ Picture loadPicture(const QString &asset)
     if (pending.valid()) {
         pending.wait();
         const std::lock_guard lock(aheadMutex);
-        const auto ahead = decodedAhead.constFind(asset);
-        if (ahead != decodedAhead.constEnd())
+        if (decodedAhead.contains(asset))
             return decodedAhead.take(asset);
     }
     return decodeAsset(asset);

@@ -2,12 +2,11 @@
 
 #include "kit/application.h"
 #include "kit/form.h"
+#include "kit/window_hints.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
-#include <QtGui/qguiapplication_platform.h>
-#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace kit {
@@ -63,16 +62,7 @@ bool TaskbarEntry::nativeEventFilter(const QByteArray &type, void *message, qint
     auto *client = reinterpret_cast<xcb_client_message_event_t *>(event);
     if (client->window != xcb_window_t(winId()) || client->format != 32)
         return false;
-    static xcb_atom_t deleteWindow = XCB_ATOM_NONE;
-    if (deleteWindow == XCB_ATOM_NONE) {
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        const char name[] = "WM_DELETE_WINDOW";
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(
-            x11->connection(), xcb_intern_atom(x11->connection(), 1, sizeof name - 1, name), nullptr);
-        deleteWindow = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-    }
-    if (client->data.data32[0] != deleteWindow)
+    if (client->data.data32[0] != WindowHints::atom("WM_DELETE_WINDOW"))
         return false;
     closeProgram();
     return true;

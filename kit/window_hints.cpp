@@ -4,7 +4,6 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <QHash>
 #include <QWidget>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -19,36 +18,33 @@ xcb_connection_t *connection()
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
+}  // namespace
 
-// The X server's numbers for the names, asked once per connection and all of
-// a call's names in one round trip: every screen sets the same hints.
-template <size_t N>
-std::array<xcb_atom_t, N> atoms(xcb_connection_t *c, const std::array<const char *, N> &names)
+// Every screen sets the same hints: each name is asked of the X server once
+// per connection.
+uint32_t atom(const char *name)
 {
+    xcb_connection_t *c = connection();
+    if (!c)
+        return XCB_ATOM_NONE;
     static xcb_connection_t *knownFor = nullptr;
     static QHash<QByteArray, xcb_atom_t> known;
     if (knownFor != c) {
         known.clear();
         knownFor = c;
     }
-    std::array<xcb_intern_atom_cookie_t, N> asked{};
-    for (size_t i = 0; i < N; ++i)
-        if (!known.contains(names[i]))
-            asked[i] = xcb_intern_atom(c, 0, uint16_t(strlen(names[i])), names[i]);
-    std::array<xcb_atom_t, N> result{};
-    for (size_t i = 0; i < N; ++i) {
-        if (!known.contains(names[i])) {
-            xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, asked[i], nullptr);
-            if (reply)  // none: the connection failed, and nothing is set
-                known.insert(names[i], reply->atom);
-            result[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-            free(reply);
-        } else {
-            result[i] = known.value(names[i]);
-        }
-    }
-    return result;
+    const auto found = known.constFind(name);
+    if (found != known.constEnd())
+        return *found;
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    if (reply)  // none: the connection failed, and nothing is kept
+        known.insert(name, a);
+    free(reply);
+    return a;
 }
+
+namespace {
 
 // The Motif hints window managers read for a frame's buttons and actions.
 enum : uint32_t { FunctionsGiven = 1, DecorationsGiven = 2 };
@@ -60,7 +56,7 @@ void setFrame(QWidget *window, uint32_t functions)
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    const xcb_atom_t hints = atoms<1>(c, {"_MOTIF_WM_HINTS"})[0];
+    const xcb_atom_t hints = atom("_MOTIF_WM_HINTS");
     const uint32_t value[5] = {FunctionsGiven | DecorationsGiven, functions, Border | Title, 0, 0};
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), hints, hints, 32, 5, value);
     xcb_flush(c);
@@ -72,9 +68,9 @@ void keepOutOfWindowLists(QWidget *window)
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    const auto a = atoms<3>(c, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
-    const xcb_atom_t state[] = {a[1], a[2]};
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), a[0], XCB_ATOM_ATOM, 32, 2, state);
+    const xcb_atom_t state[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, 2, state);
     xcb_flush(c);
 }
 
@@ -93,9 +89,9 @@ void captionOnly(QWidget *window)
     xcb_connection_t *c = connection();
     if (!c)
         return;
-    const auto a = atoms<3>(c, {"_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_TOOLBAR", "_NET_WM_WINDOW_TYPE_UTILITY"});
-    const xcb_atom_t types[] = {a[1], a[2]};
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), a[0], XCB_ATOM_ATOM, 32, 2, types);
+    const xcb_atom_t types[] = {atom("_NET_WM_WINDOW_TYPE_TOOLBAR"), atom("_NET_WM_WINDOW_TYPE_UTILITY")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom("_NET_WM_WINDOW_TYPE"),
+                        XCB_ATOM_ATOM, 32, 2, types);
     xcb_flush(c);
 }
 void dialogFrame(QWidget *window) { setFrame(window, Move | Close); }

@@ -2,6 +2,8 @@
 // elsewhere nothing). Set before the window is first shown.
 #pragma once
 
+#include <cstdint>
+
 class QWidget;
 
 namespace kit::WindowHints {
@@ -14,6 +16,8 @@ void keepOutOfWindowLists(QWidget *window);
 void captionOnly(QWidget *window);
 // A dialog frame: moved and closed, never minimised or maximised.
 void dialogFrame(QWidget *window);
+// The X server's number for an atom's name (0 without an X display).
+uint32_t atom(const char *name);
 // Sends what the program has asked of the display so far (windows shown,
 // raised) without waiting for its event loop.
 void flush();

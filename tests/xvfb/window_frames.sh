@@ -3,7 +3,8 @@
 # dialog frame that cannot be maximised or resized, and if the window manager
 # minimises it anyway it comes straight back (it is modal: unseen, it would
 # hold the game up); the music window cannot be minimised or maximised; only
-# the task-bar entry is in the task bar, and it never shows as a window.
+# the task-bar entry is in the task bar, and it never shows as a window;
+# closing that entry, as a task bar's close does, ends the game.
 #   window_frames.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
@@ -28,6 +29,8 @@ back() { xwininfo -id "$box" | grep -q IsViewable && ! xprop -id "$box" _NET_WM_
 wait_for 10 back || fail "the minimised box stays down"
 say "the minimised box came back"
 
+ended() { state=$(ps -o stat= -p "$game" 2>/dev/null); [ -z "$state" ] || [ "${state#Z}" != "$state" ]; }
+
 # Only the task-bar entry is in the task bar; it is never a visible window.
 in_task_bar=""
 for w in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,/ /g'); do
@@ -50,4 +53,20 @@ wait_for 10 sh -c "xprop -id $music _NET_WM_ALLOWED_ACTIONS | grep -q _NET_WM_AC
 actions "$music" | grep -q MINIMIZE && fail "the music window can be minimised: $(actions "$music")"
 actions "$music" | grep -q MAXIMIZE && fail "the music window can be maximised: $(actions "$music")"
 say "the music window: $(actions "$music" | sed 's/.*= //')"
+
+# Closed from the task bar (a close request to the window manager, which asks
+# the window to close), the game ends, even with its font notice open: a fresh
+# game, closed at the notice.
+kill "$game"
+wait_for 10 ended || fail "the first game did not end"
+start_game "$build"
+wait_for 60 has_box || fail "no font notice in the second game"
+entry=""
+for w in $(xprop -root _NET_CLIENT_LIST | sed 's/.*# //; s/,/ /g'); do
+    xprop -id "$w" _NET_WM_STATE | grep -q SKIP_TASKBAR || entry=$w
+done
+[ -n "$entry" ] || fail "the second game has no task-bar entry"
+wmctrl -i -c "$entry"
+wait_for 10 ended || fail "the game runs on after its task-bar entry was closed at the notice"
+say "closed from the task bar at the font notice, the game ended"
 say "PASS"
