@@ -47,7 +47,12 @@ def wait_for(what, check, seconds=DEADLINE):
         if result:
             return result
         if time.monotonic() > end:
-            fail("waited %d s for %s" % (seconds, what))
+            try:
+                seen = "; the focus: %r; windows: %s" % (focused(), [(w.name, w.getState().contains(
+                    pyatspi.STATE_ACTIVE)) for w in showing_windows()])
+            except Exception as e:
+                seen = "; the tree could not be read: %s" % e
+            fail("waited %d s for %s%s" % (seconds, what, seen))
         time.sleep(0.05)
 
 
@@ -193,6 +198,13 @@ def heard(text, what):
     wait_for("«%s» to be announced (%s)" % (text, what), lambda: text in announced)
 
 
+def into_the_hall():
+    """The hall shown anew, the music window over it: F6 to the hall."""
+    wait_for("the music window or the hall", lambda: focus_in("Музыка") or focus_in("Ресторан"))
+    if focus_in("Музыка"):
+        press_and_wait("F6", "F6 to the hall", lambda: focus_in("Ресторан"))
+
+
 def npc_line(window):
     """The character's line as the tree reads it: the text in the speech panel."""
     for w in showing_windows():
@@ -236,7 +248,7 @@ try:
     say("the opening story: %.60s…" % answer_box())
 
     hall_window = "Ресторан"
-    wait_for("the hall with the focus", lambda: focus_in(hall_window))
+    into_the_hall()
     hall = stops_of(hall_window)
     if [f.name for f in hall][:1] != ["Вы видите серьезного мужчину с кейсом!"]:
         fail("the hall's first stop is not Dick by his hint: %r" % hall[:1])
@@ -288,7 +300,7 @@ try:
     # Back to the dwarf, who opens the way into the desert.
     tab_to(entrance, "Вход в ресторан!")
     key("Return")
-    wait_for("the hall", lambda: focus_in(hall_window))
+    into_the_hall()
     tab_to(hall_window, "Вы видите карлика, поющего что-то под нос!")
     key("Return")
     wait_for("the dwarf's dialogue", lambda: focus_in("Карлик"))
@@ -302,6 +314,12 @@ try:
     map_window = "Карта пустыни"
     wait_for("the desert map", lambda: focus_in(map_window))
     desert = stops_of(map_window)
+    # F6 reaches the music window beside the map, and comes back.
+    music = press_and_wait("F6", "F6 to the music window", lambda: focus_in("Музыка"))
+    say("the music window's one stop: %r" % music)
+    if not music.name.strip():
+        fail("the music list has no name")
+    press_and_wait("F6", "F6 back to the map", lambda: focus_in(map_window))
     tab_to(map_window, 'Бар "Хлам"')
     key("Return")
     say("the fall on the way: %.60s…" % answer_box())
