@@ -55,10 +55,12 @@ Control *focusedControl(Form *form)
     return c && c->owner() == form ? c : nullptr;
 }
 
+// Only the front window's stop wears the ring: that is where the keys go.
 void refreshRing(Form *form)
 {
     Control *c = focusedControl(form);
-    const bool show = usingKeys && c && c->widget()->isVisibleTo(form->widget());
+    const bool front = !Application::stack().isEmpty() && Application::stack().last() == form;
+    const bool show = usingKeys && front && c && c->widget()->isVisibleTo(form->widget());
     FocusRing *ring = ringOf(form, show);
     if (!ring)
         return;
@@ -116,8 +118,8 @@ void focusOn(Control *c, bool byPlayer)
 {
     if (byPlayer && usingKeys)
         c->hoverByKey();  // the move handler gives the hint before the focus is announced
-    c->widget()->setFocus(byPlayer ? Qt::TabFocusReason : Qt::OtherFocusReason);
-    refreshRing(c->owner());
+    c->widget()->setFocus(byPlayer && usingKeys ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    refreshAllRings();
 }
 
 // The screen's rectangle on the desktop that no screen in front of it covers.

@@ -186,6 +186,8 @@ TEST_F(KeyboardTest, F6GoesRoundTheWindowsAMouseCanReach)
     key(Qt::Key_F6, Qt::ShiftModifier);
     EXPECT_EQ(front(), inv) << "Shift+F6 goes the other way round";
     EXPECT_EQ(focused(inv), kit::focusStops(inv).first()) << "the window brought forward has its focus on a stop";
+    EXPECT_FALSE(ringOn(inv).isNull());
+    EXPECT_TRUE(ringOn(mess).isNull()) << "only the front window's stop wears the ring";
     // In the order the game made them; the title lies under the hall, wholly
     // covered, so no mouse reaches it, nor F6. Once the hall is in front, the
     // inventory and the messages lie under it as they would after a click on it.

@@ -198,6 +198,14 @@ def heard(text, what):
     wait_for("«%s» to be announced (%s)" % (text, what), lambda: text in announced)
 
 
+def shot(name):
+    """A picture of the desktop, when asked for (KEYBOARD_ROUTE_SHOTS=folder), to look at."""
+    folder = os.environ.get("KEYBOARD_ROUTE_SHOTS")
+    if folder:
+        time.sleep(0.7)  # only for the picture: the hint's wait, so that it shows
+        subprocess.run(["import", "-window", "root", os.path.join(folder, name + ".png")], check=True)
+
+
 def into_the_hall():
     """The hall shown anew, the music window over it: F6 to the hall."""
     wait_for("the music window or the hall", lambda: focus_in("Музыка") or focus_in("Ресторан"))
@@ -250,6 +258,7 @@ try:
     hall_window = "Ресторан"
     into_the_hall()
     hall = stops_of(hall_window)
+    shot("hall")
     if [f.name for f in hall][:1] != ["Вы видите серьезного мужчину с кейсом!"]:
         fail("the hall's first stop is not Dick by his hint: %r" % hall[:1])
 
@@ -260,6 +269,7 @@ try:
     line = wait_for("the dwarf's line in the tree", lambda: npc_line("Карлик"))
     heard(line, "the dwarf's opening line")
     dialogue = stops_of("Карлик")
+    shot("dialogue")
     # An answer: the first option, then the new line is heard.
     tab_to("Карлик", dialogue[1].name)
     key("space")
@@ -314,6 +324,7 @@ try:
     map_window = "Карта пустыни"
     wait_for("the desert map", lambda: focus_in(map_window))
     desert = stops_of(map_window)
+    shot("map")
     # F6 reaches the music window beside the map, and comes back.
     music = press_and_wait("F6", "F6 to the music window", lambda: focus_in("Музыка"))
     say("the music window's one stop: %r" % music)
