@@ -43,6 +43,9 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);
     QColor Color() const;
+    // What a screen reader calls the window (the layout's accessibleName): the
+    // person now speaking, on a screen two people share.
+    void SetAccessibleName(const QString &name) { QWidget::setAccessibleName(name); }
 
     // The window's position on the desktop: its client area's top-left.
     QPoint clientOrigin() const;

@@ -2,6 +2,7 @@
 // before and after the player's pointer has passed over it, a dialogue, the
 // message list, the map, the inventory's slots and a notice box.
 #include "dialogues/dwarf_dialogue.h"
+#include "dialogues/nun_dialogue.h"
 #include "game_fixture.h"
 #include "kit/boxes.h"
 #include "locations/restaurant_hall.h"
@@ -96,6 +97,12 @@ TEST_F(AccessibilityTest, ADialogueReadsTheLineAndTheOptionsButNotThePortrait)
     EXPECT_EQ(said(QAccessible::Button, Form3->Label4->Caption()), 1);
     EXPECT_EQ(said(QAccessible::Button, QStringLiteral("Торговать")), 1);
     EXPECT_EQ(nameOf(Form3->widget()), QStringLiteral("Карлик"));
+
+    // A screen two people share is named by the one speaking.
+    Form8->WriteOfficeOpening();
+    EXPECT_EQ(nameOf(Form8->widget()), QStringLiteral("Лара"));
+    Form8->WriteEntranceOpening();
+    EXPECT_EQ(nameOf(Form8->widget()), QStringLiteral("Монахиня"));
     for (const Spoken &s : spoken)
         EXPECT_NE(s.role, QAccessible::Graphic) << "portrait and footer have no hint: " << s.name.toStdString();
 
