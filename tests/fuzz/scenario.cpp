@@ -6,6 +6,10 @@
 // beyond a minute, so one input stays one quick play.
 #include "app/startup.h"
 #include "kit/application.h"
+#include "kit/boxes.h"
+#include "kit/clock.h"
+#include "kit/media.h"
+#include "kit/shell_copy.h"
 #include "state/game_state.h"
 #include "state/random_draw.h"
 #include "tests/fuzz/headless_app.h"

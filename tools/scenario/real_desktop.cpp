@@ -264,31 +264,27 @@ void RealDesktop::move(QPoint desktop)
 
 void RealDesktop::click(QPoint desktop)
 {
-    X &x = *x_;
-    if (desktop != x.pointer)
-        move(desktop);
-    x.letClickStandAlone();
-    const quint64 before = x.arrivals.buttonReleases;
-    XTestFakeButtonEvent(x.display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(x.display, 1, False, CurrentTime);
-    x.awaitArrival(x.arrivals.buttonReleases, before);
-    x.sinceClick.start();
-    settle();
+    clicks(desktop, 1);
 }
 
 void RealDesktop::doubleClick(QPoint desktop)
+{
+    clicks(desktop, 2);
+}
+
+void RealDesktop::clicks(QPoint desktop, int count)
 {
     X &x = *x_;
     if (desktop != x.pointer)
         move(desktop);
     x.letClickStandAlone();
     const quint64 before = x.arrivals.buttonReleases;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < count; ++i) {
         XTestFakeButtonEvent(x.display, 1, True, CurrentTime);
         XTestFakeButtonEvent(x.display, 1, False, CurrentTime);
     }
     XSync(x.display, False);
-    runEventsUntil([&] { return x.arrivals.buttonReleases >= before + 2; }, 3000);
+    runEventsUntil([&] { return x.arrivals.buttonReleases >= before + count; }, 3000);
     x.sinceClick.start();
     settle();
 }

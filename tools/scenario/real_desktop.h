@@ -44,6 +44,8 @@ public:
 
 private:
     RealDesktop();
+    // Clicks in quick succession at a point: two make a double-click.
+    void clicks(QPoint desktop, int count);
     struct X;
     std::unique_ptr<X> x_;
 };
