@@ -15,7 +15,7 @@ packages="
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian
   weston xwayland qt6-wayland
-  libx11-dev libxcb1-dev libxtst-dev libxdamage-dev libjpeg-turbo-progs
+  libx11-dev libxcb1-dev libxcb-xinput-dev libxtst-dev libxdamage-dev libjpeg-turbo-progs
   clang libclang-rt-14-dev
 "
 missing=""
