@@ -101,6 +101,8 @@ const std::vector<View> &views()
         {"dick", [] { Form2->Image3Click(); return Form4; }},
         {"tanya", [] { can->Image2Click(); return Form7; }},
         {"tanya_debt", [] {
+             can->Image2Click();  // the first talk writes every option
+             Form7->Label4Click();
              TanyaStage = 3;
              can->Image2Click();
              Form7->Label1Click();  // the loan greys option 1 for good
