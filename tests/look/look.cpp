@@ -139,15 +139,27 @@ TextOnScreen readText(kit::Form *form, kit::Control *control)
     reading.ink = QRect(QPoint(left, top), QPoint(right, bottom));
     const qreal ratio = with.width() / qreal(form->widget()->width());
     reading.inkLogical = QRect(QPoint(int(left / ratio), int(top / ratio)), QPoint(int(right / ratio), int(bottom / ratio)));
-    // The most common colour among the changed pixels is the text's own: the
-    // glyphs' inner pixels, which smoothing and shadows do not touch.
-    reading.text = QColor::fromRgb(std::max_element(colours.cbegin(), colours.cend()).key());
-    std::vector<double> ground;
+    std::vector<double> under;
     for (int y = top; y <= bottom; ++y)
         for (int x = left; x <= right; ++x)
-            ground.push_back(luminance(QColor::fromRgb(without.pixel(x, y))));
-    std::nth_element(ground.begin(), ground.begin() + ground.size() / 2, ground.end());
-    reading.ground = ground[ground.size() / 2];
+            under.push_back(luminance(QColor::fromRgb(without.pixel(x, y))));
+    std::nth_element(under.begin(), under.begin() + under.size() / 2, under.end());
+    reading.ground = under[under.size() / 2];
+    // The text's own colour: the most common among the changed pixels (the
+    // glyphs' inner pixels, which smoothing and shadows do not touch), unless
+    // that is a smoothed blend of the ground and a colour further from it on
+    // the same side, drawn often enough to be the pen's (a thin glyph has few
+    // inner pixels). A shadow or an etch lies on the ground's other side.
+    const int often = std::max(2, reading.changed * 3 / 100);
+    QRgb pen = std::max_element(colours.cbegin(), colours.cend()).key();
+    const double ground = reading.ground;
+    for (auto it = colours.cbegin(); it != colours.cend(); ++it) {
+        const double away = luminance(QColor::fromRgb(it.key())) - ground;
+        const double penAway = luminance(QColor::fromRgb(pen)) - ground;
+        if (it.value() >= often && away * penAway > 0 && std::abs(away) > std::abs(penAway))
+            pen = it.key();
+    }
+    reading.text = QColor::fromRgb(pen);
     reading.ratio = contrast(luminance(reading.text), reading.ground);
     return reading;
 }
