@@ -10,6 +10,7 @@ TForm8 *Form8;
 
 void TForm8::WriteEntranceOpening()
 {
+    SetAccessibleName(QStringLiteral("Монахиня"));
     Label3->SetCaption(EntranceNpc);
     Label1->SetCaption(WithPlayerName(AskWhyRudeLead, AskWhyRudeTail));
     Label2->SetCaption(AskWhySinner);
@@ -18,6 +19,7 @@ void TForm8::WriteEntranceOpening()
 
 void TForm8::WriteOfficeOpening()
 {
+    SetAccessibleName(QStringLiteral("Лара"));
     Label3->SetCaption(OfficeNpc);
     Label1->SetCaption(AskWhoYouAre);
     Label2->SetCaption(AskWhyNotToldAtOnce);

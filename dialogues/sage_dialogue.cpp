@@ -12,6 +12,7 @@ TForm27 *Form27;
 
 void TForm27::WriteSageOpening()
 {
+    SetAccessibleName(QStringLiteral("Мудрец"));
     Label3->SetCaption(SageNpc);
     Label1->SetCaption(AskForBombTools);
     Label2->SetCaption(AskHowToHelp);
@@ -21,6 +22,7 @@ void TForm27::WriteSageOpening()
 
 void TForm27::WriteLibrarianOpening()
 {
+    SetAccessibleName(QStringLiteral("Библиотекарь"));
     Label3->SetCaption(WithPlayerName(LibrarianLead, LibrarianTail));
     Label1->SetCaption(AskAboutBombs);
     Label2->SetCaption(AskHowTheAgencyBegan);

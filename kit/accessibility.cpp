@@ -2,6 +2,7 @@
 
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/keyboard.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,7 +41,10 @@ bool isContainer(const Control *control)
 
 QAccessible::Role roleOf(const Control *control)
 {
+    // Whatever a click works on is a thing to press: a person, a dialogue option.
     if (dynamic_cast<const SpeedButton *>(control) || dynamic_cast<const XPButton *>(control))
+        return QAccessible::Button;
+    if (control->reactsToClick() && !dynamic_cast<const RadioButton *>(control))
         return QAccessible::Button;
     if (dynamic_cast<const RadioButton *>(control))
         return QAccessible::RadioButton;
@@ -53,14 +57,29 @@ QAccessible::Role roleOf(const Control *control)
     return QAccessible::StaticText;
 }
 
-// The name a screen reader speaks: the hover hint first, else the caption.
+// What the control shows, in words: the layout's short name stands for the
+// layout's own caption (an empty slot's "X", a map place's "o", "In Cave")
+// and for a picture, which has none; a caption the game wrote since (the
+// item now in the slot, a dialogue line) is read as it is.
+QString shownAs(const Control *control)
+{
+    const QString text = caption(control);
+    const QString spoken = control->spokenName();
+    if (!spoken.isEmpty() && (text.isEmpty() || text == control->layoutCaption()))
+        return spoken;
+    return text;
+}
+
+// The name a screen reader speaks: the hover hint first, else what it shows.
 QString nameOf(const Control *control)
 {
     const QString hint = hoverHint(control);
-    return hint.isEmpty() ? caption(control) : hint;
+    return hint.isEmpty() ? shownAs(control) : hint;
 }
 
 bool worthAnnouncing(QWidget *w);
+
+bool isFocusRing(const QWidget *w) { return w->property("kitFocusRing").toBool(); }
 
 bool hasAnnouncedChild(QWidget *w)
 {
@@ -73,7 +92,7 @@ bool hasAnnouncedChild(QWidget *w)
 // Hidden widgets, and kit controls with nothing to say, stay out of the tree.
 bool worthAnnouncing(QWidget *w)
 {
-    if (w->isHidden())
+    if (w->isHidden() || isFocusRing(w))
         return false;
     auto *control = Control::of(w);
     if (!control)
@@ -125,14 +144,21 @@ class ControlAccessible : public FilteredWidget {
 public:
     ControlAccessible(QWidget *w, Control *control) : FilteredWidget(w, roleOf(control)), control_(control) {}
 
+    // Asked each time: the description may be made while the layout is still
+    // loading, before the control's click is wired.
+    QAccessible::Role role() const override { return roleOf(control_); }
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
             return nameOf(control_);
         if (t == QAccessible::Description) {
-            // A hint that took the name leaves the caption as the description.
-            const QString text = caption(control_);
-            return text != nameOf(control_) ? text : QString();
+            // A hint or a short name that took the name leaves the caption
+            // (or the short name) as the description.
+            for (const QString &text : {caption(control_), shownAs(control_)})
+                if (!text.isEmpty() && text != nameOf(control_))
+                    return text;
+            return {};
         }
         if (t == QAccessible::Value) {
             if (auto *bar = dynamic_cast<ProgressBar *>(control_))
@@ -170,13 +196,19 @@ QAccessibleInterface *describe(const QString &, QObject *object)
 
 }  // namespace
 
-void installAccessibility() { QAccessible::installFactory(describe); }
+void installAccessibility()
+{
+    QAccessible::installFactory(describe);
+    installKeyboardPlay();
+}
 
-void announceNewText(QWidget *widget)
+void announceNewText(QWidget *widget, int child)
 {
     if (widget->isHidden())
         return;
     QAccessibleEvent event(widget, QAccessible::NameChanged);
+    if (child >= 0)
+        event.setChild(child);
     QAccessible::updateAccessibility(&event);
 }
 

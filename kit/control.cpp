@@ -110,6 +110,11 @@ void Control::mouseMove(QPoint)
 
 void Control::keyPress(int, const QString &) {}
 
+bool Control::reactsToClick() const
+{
+    return events_.contains(QStringLiteral("Click")) || events_.contains(QStringLiteral("DblClick"));
+}
+
 QStringList Control::eventNames() const
 {
     return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};
@@ -153,6 +158,10 @@ bool Control::applyProperty(const QString &key, const QJsonValue &value)
         w->setVisible(value.toBool(true));
     else if (key == QLatin1String("hint"))
         hint_ = value.toString();
+    else if (key == QLatin1String("accessibleName")) {
+        spokenName_ = value.toString();
+        w->setAccessibleName(spokenName_);  // for the lists and the edit field, which Qt describes
+    }
     else if (key == QLatin1String("showHint"))
         showHint_ = value.toBool();
     else if (key == QLatin1String("cursor"))

@@ -42,6 +42,22 @@ public:
     bool handCursor() const { return handCursor_; }
     void SetCursor(int cursor);
 
+    // Keyboard play (kit/keyboard.cpp). The control reacts to a click (a
+    // handler is wired to its click or double-click).
+    bool reactsToClick() const;
+    // Enter or Space on the focused control: the click a mouse would make,
+    // through the same gate (a box open, the screen disabled) and handler;
+    // `open` (Enter) adds the double-click where one is wired (a list's entry).
+    void clickByKey(bool open);
+    // The keyboard's focus arrived: what a mouse's moves over it would do
+    // (its move handler, then its hover hint, shown beside it).
+    void hoverByKey();
+    // The short name the layout gives what the control shows ("Карлик"),
+    // for a screen reader; see kit/accessibility.cpp for how names are chosen.
+    QString spokenName() const { return spokenName_; }
+    // The caption the layout gave, which the spoken name stands for.
+    QString layoutCaption() const { return layoutCaption_; }
+
     virtual void keyPress(int key, const QString &text);
     virtual bool takesFocus() const { return false; }
     // For lists: scrolls the entry with this text into view and gives the
@@ -64,7 +80,11 @@ protected:
     // Marks the widget as this control's, for of() above.
     void registerWidget(QWidget *widget);
 
-    // Input, reached only through Qt's mouse events (see WidgetControl).
+    // Where a key's click lands: the middle, or a list's current entry.
+    virtual QPoint keyClickPoint() const;
+
+    // Input, reached only through Qt's mouse events (see WidgetControl) and
+    // the keyboard's stand-ins above.
     virtual void mouseClick(QPoint local);
     virtual void mouseDoubleClick(QPoint local);
     virtual void mouseMove(QPoint local);
@@ -85,6 +105,8 @@ private:
     QString hint_;
     bool showHint_ = false;
     bool handCursor_ = false;
+    QString spokenName_;
+    QString layoutCaption_;
 };
 
 }  // namespace kit

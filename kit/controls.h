@@ -251,6 +251,9 @@ public:
 
 protected:
     void mouseClick(QPoint local) override;
+    QPoint keyClickPoint() const override;
+    // An entry added without reading it out (a folder's files).
+    void addEntry(const QString &text);
     // Taking the focus leaves the selection alone: nothing is picked until clicked.
     void focusInEvent(QFocusEvent *event) override { QWidget::focusInEvent(event); }
     int itemHeight_ = 13;

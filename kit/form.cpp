@@ -4,6 +4,7 @@
 #include "kit/control.h"
 #include "kit/controls.h"
 #include "kit/hints.h"
+#include "kit/keyboard.h"
 #include "kit/layout.h"
 #include "kit/style.h"
 #include "kit/window_hints.h"
@@ -202,8 +203,10 @@ void Form::bringUp(bool toFront)
     QWidget::show();
     restackLater();
     runFormEvent(onShow_);
-    if (shown_)
+    if (shown_) {
+        screenInFront(this, true);
         activate();
+    }
 }
 
 void Form::Hide()
@@ -238,6 +241,7 @@ void Form::activate()
         return;
     activeForm = this;
     restackLater();
+    screenInFront(this, false);
     runFormEvent(onActivate_);
 }
 
@@ -298,6 +302,8 @@ void Form::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), color_);
 }
+
+bool Form::focusNextPrevChild(bool next) { return moveFocus(this, next ? 1 : -1, false); }
 
 void Form::mousePressEvent(QMouseEvent *event)
 {

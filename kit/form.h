@@ -43,6 +43,9 @@ public:
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);
     QColor Color() const;
+    // What a screen reader calls the window (the layout's accessibleName): the
+    // person now speaking, on a screen two people share.
+    void SetAccessibleName(const QString &name) { QWidget::setAccessibleName(name); }
 
     // The window's position on the desktop: its client area's top-left.
     QPoint clientOrigin() const;
@@ -72,6 +75,8 @@ public:
     void shutDown();
 
     bool isMainForm() const { return mainForm_; }
+    // The control the layout gives the keyboard first, or null.
+    Control *activeControl() const { return focus_; }
     // Activation: the screen becomes the active window (shown, or clicked).
     void activate();
     // A press of the mouse on the screen: as on the desktop, it comes to the
@@ -102,6 +107,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    // Qt moves the focus on when the focused control goes or is disabled: to
+    // the next stop in the game's order (kit/keyboard.h).
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Qt's own ways bypass the kit: not for the screens built on it either.

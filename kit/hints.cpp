@@ -15,6 +15,7 @@ namespace kit {
 namespace {
 Control *owner = nullptr;    // the control the hint belongs to
 bool onDisplay = false;
+bool besideControl = false;  // brought by the keyboard: shown beside the control, not at the pointer
 QString shownText;
 int pendingShow = 0, pendingHide = 0;
 
@@ -43,7 +44,8 @@ void showTip()
     onDisplay = true;
     shownText = owner->Hint();
     if (QWidget *w = owner->widget(); w && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        QToolTip::showText(QCursor::pos(), shownText, w, {}, Hints::kLifeMs);
+        QToolTip::showText(besideControl ? w->mapToGlobal(QPoint(0, w->height())) : QCursor::pos(), shownText, w, {},
+                           Hints::kLifeMs);
     pendingHide = Application::clock().schedule(Hints::kLifeMs, [] {
         pendingHide = 0;
         hideTip();
@@ -51,16 +53,23 @@ void showTip()
 }
 }  // namespace
 
-void Hints::mouseMovedOver(Control *control)
+namespace {
+void hintOwnerFrom(Control *control, bool byKeyboard)
 {
     Control *candidate = control && control->ShowHint() && !control->Hint().isEmpty() ? control : nullptr;
     if (candidate == owner)
         return;
-    cancel();
+    Hints::cancel();
     owner = candidate;
+    besideControl = byKeyboard;
     if (owner)
-        pendingShow = Application::clock().schedule(kDelayMs, showTip);
+        pendingShow = Application::clock().schedule(Hints::kDelayMs, showTip);
 }
+}  // namespace
+
+void Hints::mouseMovedOver(Control *control) { hintOwnerFrom(control, false); }
+
+void Hints::focusedOn(Control *control) { hintOwnerFrom(control, true); }
 
 void Hints::mouseLeft(Control *control)
 {

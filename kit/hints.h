@@ -16,6 +16,9 @@ public:
 
     static void mouseMovedOver(Control *control);
     static void mouseLeft(Control *control);
+    // The keyboard's focus came to the control: its hint, if on, comes up
+    // beside it after the same wait (the focus moving on takes it away).
+    static void focusedOn(Control *control);
     static void cancel();
     // A control that goes away stops owning the hint (its wait and life run out harmlessly).
     static void forget(Control *control);

@@ -94,7 +94,8 @@ void LayoutLoader::load(Form *form, const QString &resource)
 
     static const QStringList formKeys = {"class", "width", "height", "color", "font", "visible", "main",
                                          "frame", "caption", "position", "controls", "activeControl",
-                                         "onCreate", "onShow", "onClose", "onActivate"};
+                                         "onCreate", "onShow", "onClose", "onActivate",
+                                         "accessibleName"};
     for (auto it = layout.begin(); it != layout.end(); ++it)
         if (!formKeys.contains(it.key()))
             fail(resource, QStringLiteral("unknown screen setting \"%1\"").arg(it.key()));
@@ -115,6 +116,9 @@ void LayoutLoader::load(Form *form, const QString &resource)
     form->mainForm_ = layout.value(QStringLiteral("main")).toBool(false);
     form->framed_ = layout.value(QStringLiteral("frame")).toString() == QLatin1String("dialog");
     form->caption_ = layout.value(QStringLiteral("caption")).toString();
+    // What a screen reader calls the window (the place, the person); the
+    // window's title stays the caption or the program's title.
+    form->setAccessibleName(layout.value(QStringLiteral("accessibleName")).toString());
     const QJsonArray position = layout.value(QStringLiteral("position")).toArray();
     if (position.size() == 2)
         form->designPosition_ = QPoint(number(QStringLiteral("position"), position[0], 0, kLayoutCoordinateLimit),
@@ -149,6 +153,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
         Control *control = kindOf->make(parent);
         control->name_ = name;
         control->form_ = form;
+        control->layoutCaption_ = spec.value(QStringLiteral("caption")).toString();
         form->controls_.append(control);
         if (QWidget *w = control->widget())
             w->setObjectName(name);

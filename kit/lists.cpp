@@ -2,6 +2,7 @@
 #include "kit/controls.h"
 #include "kit/layout_numbers.h"
 
+#include "kit/accessibility.h"
 #include "kit/paths.h"
 #include "kit/style.h"
 
@@ -36,6 +37,12 @@ ListBox::ListBox(QWidget *parent) : WidgetControl<QListWidget>(parent)
 
 void ListBox::AddItem(const QString &text)
 {
+    addEntry(text);
+    announceNewText(this, count() - 1);  // a new message is read out as it comes
+}
+
+void ListBox::addEntry(const QString &text)
+{
     auto *item = new QListWidgetItem(text);
     item->setSizeHint(QSize(1, itemHeight_));
     addItem(item);
@@ -55,6 +62,13 @@ void ListBox::mouseClick(QPoint local)
     if (QListWidgetItem *entry = itemAt(viewport()->mapFrom(this, local)))
         setCurrentItem(entry);
     Control::mouseClick(local);
+}
+
+QPoint ListBox::keyClickPoint() const
+{
+    if (QListWidgetItem *entry = currentItem())
+        return viewport()->mapTo(this, visualItemRect(entry).center());
+    return Control::keyClickPoint();
 }
 
 bool ListBox::aimAtEntry(const QString &text, QPoint *local)
@@ -115,7 +129,7 @@ void FileListBox::refresh()
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
     for (const QString &name : names)
-        AddItem(name);
+        addEntry(name);
 }
 
 QString FileListBox::FileName() const

@@ -20,6 +20,31 @@ bool screenTakesInput(const Control *control)
     return !Application::modal() && (!control->owner() || control->owner()->Enabled());
 }
 
+// ---- the keyboard's stand-ins ----------------------------------------------
+
+void Control::clickByKey(bool open)
+{
+    QWidget *w = widget();
+    if (!w || !w->isEnabled() || !screenTakesInput(this))
+        return;
+    if (owner())
+        owner()->pressed();
+    const QPoint at = keyClickPoint();
+    mouseClick(at);
+    if (open && events_.contains(QStringLiteral("DblClick")) && screenTakesInput(this))
+        mouseDoubleClick(at);
+}
+
+QPoint Control::keyClickPoint() const { return widget() ? widget()->rect().center() : QPoint(); }
+
+void Control::hoverByKey()
+{
+    if (!screenTakesInput(this))
+        return;
+    fire("MouseMove");
+    Hints::focusedOn(this);
+}
+
 template <class W>
 void WidgetControl<W>::mousePressEvent(QMouseEvent *e)
 {
