@@ -42,10 +42,6 @@ public:
     // screen without one.
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);
-    QColor Color() const;
-
-    // The window's position on the desktop: its client area's top-left.
-    QPoint clientOrigin() const;
     int Width() const { return QWidget::width(); }
     int Height() const { return QWidget::height(); }
 
@@ -156,5 +152,14 @@ void Create(T *&instance)
     instance = new T;
     instance->initialise();
 }
+
+// A screen of the game: the Form (or a Form of its own, such as a dialogue),
+// named as the layout that layouts/NAME.h was made from, then that layout's
+// control members, which bind to it. `class TForm2 : public kit::Screen<layouts::Form2>`.
+template <class Layout, class Base = Form>
+class Screen : public Base, public Layout {
+protected:
+    Screen() : Base(QString::fromLatin1(Layout::kInstanceName)), Layout(this) {}
+};
 
 }  // namespace kit
