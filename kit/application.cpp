@@ -29,7 +29,6 @@ struct State {
     QList<Form *> forms;
     QList<Form *> stack;
     bool ended = false;
-    std::function<void()> onTerminate;
 };
 State &state()
 {
@@ -140,13 +139,10 @@ void Application::terminate()
         s.media->closeAll();
     for (Form *f : s.forms)
         f->shutDown();
-    if (s.onTerminate)
-        s.onTerminate();
     QCoreApplication::exit(0);
 }
 
 bool Application::ended() { return state().ended; }
-void Application::setOnTerminate(std::function<void()> hook) { state().onTerminate = std::move(hook); }
 
 void Application::runHandler(const std::function<void()> &handler)
 {

@@ -108,8 +108,6 @@ void Control::mouseMove(QPoint)
     fire("MouseMove");
 }
 
-void Control::keyPress(int, const QString &) {}
-
 QStringList Control::eventNames() const
 {
     return {QStringLiteral("Click"), QStringLiteral("DblClick"), QStringLiteral("MouseMove")};

@@ -42,8 +42,6 @@ public:
     bool handCursor() const { return handCursor_; }
     void SetCursor(int cursor);
 
-    virtual void keyPress(int key, const QString &text);
-    virtual bool takesFocus() const { return false; }
     // For lists: scrolls the entry with this text into view and gives the
     // point a player would click to reach it. False when there is none.
     virtual bool aimAtEntry(const QString &, QPoint *) { return false; }

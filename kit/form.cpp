@@ -87,8 +87,6 @@ Form::~Form()
     Application::unregisterForm(this);
 }
 
-QColor Form::Color() const { return color_; }
-
 void Form::initialise()
 {
     setObjectName(instanceName_);
@@ -124,8 +122,6 @@ Form *Form::of(QWidget *widget)
 {
     return widget && widget->metaObject()->inherits(&staticMetaObject) ? static_cast<Form *>(widget) : nullptr;
 }
-
-QPoint Form::clientOrigin() const { return mapToGlobal(QPoint(0, 0)); }
 
 Control *Form::control(const QString &name) const
 {
