@@ -4,6 +4,7 @@
 #include "kit/clock.h"
 #include "kit/control.h"
 #include "kit/form.h"
+#include "kit/kit_state.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -13,39 +14,36 @@
 namespace kit {
 
 namespace {
-Control *owner = nullptr;    // the control the hint belongs to
-bool onDisplay = false;
-QString shownText;
-int pendingShow = 0, pendingHide = 0;
+KitState::HoverHint &hint() { return kitState().hint; }
 
 void cancelTimers()
 {
-    if (pendingShow)
-        Application::clock().cancel(pendingShow);
-    if (pendingHide)
-        Application::clock().cancel(pendingHide);
-    pendingShow = pendingHide = 0;
+    if (hint().pendingShow)
+        Application::clock().cancel(hint().pendingShow);
+    if (hint().pendingHide)
+        Application::clock().cancel(hint().pendingHide);
+    hint().pendingShow = hint().pendingHide = 0;
 }
 
 void hideTip()
 {
-    if (onDisplay && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (hint().onDisplay && QGuiApplication::platformName() != QLatin1String("offscreen"))
         QToolTip::hideText();
-    onDisplay = false;
-    shownText.clear();
+    hint().onDisplay = false;
+    hint().shownText.clear();
 }
 
 void showTip()
 {
-    pendingShow = 0;
-    if (!owner || !owner->Visible())
+    hint().pendingShow = 0;
+    if (!hint().owner || !hint().owner->Visible())
         return;
-    onDisplay = true;
-    shownText = owner->Hint();
-    if (QWidget *w = owner->widget(); w && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        QToolTip::showText(QCursor::pos(), shownText, w, {}, Hints::kLifeMs);
-    pendingHide = Application::clock().schedule(Hints::kLifeMs, [] {
-        pendingHide = 0;
+    hint().onDisplay = true;
+    hint().shownText = hint().owner->Hint();
+    if (QWidget *w = hint().owner->widget(); w && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QToolTip::showText(QCursor::pos(), hint().shownText, w, {}, Hints::kLifeMs);
+    hint().pendingHide = Application::clock().schedule(Hints::kLifeMs, [] {
+        hint().pendingHide = 0;
         hideTip();
     });
 }
@@ -54,17 +52,17 @@ void showTip()
 void Hints::mouseMovedOver(Control *control)
 {
     Control *candidate = control && control->ShowHint() && !control->Hint().isEmpty() ? control : nullptr;
-    if (candidate == owner)
+    if (candidate == hint().owner)
         return;
     cancel();
-    owner = candidate;
-    if (owner)
-        pendingShow = Application::clock().schedule(kDelayMs, showTip);
+    hint().owner = candidate;
+    if (hint().owner)
+        hint().pendingShow = Application::clock().schedule(kDelayMs, showTip);
 }
 
 void Hints::mouseLeft(Control *control)
 {
-    if (control == owner)
+    if (control == hint().owner)
         cancel();
 }
 
@@ -72,18 +70,18 @@ void Hints::cancel()
 {
     cancelTimers();
     hideTip();
-    owner = nullptr;
+    hint().owner = nullptr;
 }
 
 void Hints::forget(Control *control)
 {
-    if (control != owner)
+    if (control != hint().owner)
         return;
     hideTip();
-    owner = nullptr;
+    hint().owner = nullptr;
 }
 
-Control *Hints::showing() { return onDisplay ? owner : nullptr; }
-QString Hints::text() { return shownText; }
+Control *Hints::showing() { return hint().onDisplay ? hint().owner : nullptr; }
+QString Hints::text() { return hint().shownText; }
 
 }  // namespace kit
