@@ -4,8 +4,6 @@
 #include "kit/application.h"
 #include "locations/restaurant_hall.h"
 
-Tvideo *video;
-
 void Tvideo::FormShow()
 {
     MediaPlayer1->SetFileName(QStringLiteral("Video\\intro.avi"));

@@ -6,11 +6,11 @@
 #include "layouts/video.h"
 #include "kit/media_player.h"
 
-class Tvideo : public kit::Form, public layouts::video {
+class Tvideo : public kit::Screen<layouts::video> {
     Q_OBJECT
 public:
-    Tvideo() : kit::Form(QStringLiteral("video")), layouts::video(this) {}
     // The controls are members made from the layout (layouts/video.h):
+    //   MediaPlayer1  the Play button; the clip plays on the screen
     //   SpeedButton1  "Let's go to PLAY!"
 
 public slots:
@@ -18,4 +18,3 @@ public slots:
     void MediaPlayer1Click();
     void SpeedButton1Click();
 };
-extern Tvideo *video;

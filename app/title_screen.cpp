@@ -7,8 +7,6 @@
 #include "state/game_state.h"
 #include "state/random_draw.h"
 
-TForm1 *Form1;
-
 QString PlayerName() { return Form1->Edit1->Text(); }
 
 void TForm1::FormCreate()
@@ -39,7 +37,7 @@ void TForm1::XPButton1Click()
 
 void TForm1::Timer1Timer()
 {
-    Timer1->SetInterval(60);
+    Timer1->SetInterval(kLoadingTickMs);
     const int32_t step = RandomDraw(5);
     LoadProgress += step;
     ProgressBar1->SetPosition(LoadProgress);

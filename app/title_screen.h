@@ -5,12 +5,14 @@
 #include "kit/form.h"
 #include "layouts/Form1.h"
 
-class TForm1 : public kit::Form, public layouts::Form1 {
+class TForm1 : public kit::Screen<layouts::Form1> {
     Q_OBJECT
 public:
-    TForm1() : kit::Form(QStringLiteral("Form1")), layouts::Form1(this) {}
-
     // The controls are members made from the layout (layouts/Form1.h).
+
+    // The loading bar's Timer1: its first tick comes after the layout's
+    // interval (Form1.json), every later one after this.
+    static constexpr int kLoadingTickMs = 60;
 
 public slots:
     void FormCreate();
@@ -19,7 +21,6 @@ public slots:
     void XPButton1Click();
     void Timer1Timer();
 };
-extern TForm1 *Form1;
 
 // The player's name: what the name field holds at the moment it is read.
 QString PlayerName();

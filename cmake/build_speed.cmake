@@ -1,21 +1,20 @@
-# Build speed. Most of a source file's compile time here is Qt's headers, so
-# they are precompiled once per target; the screens' many small files are
-# also compiled in batches (a unity build); the programs are linked with lld,
-# which matters most after a small change. All are plain CMake switches:
+# Build speed: Qt's headers precompiled once, the kit's and the screens' many
+# small files compiled in batches (a unity build), lld as the linker, line
+# tables only in RelWithDebInfo, moc on the game's own headers. What each buys,
+# measured, is in docs/performance.md ("The build"). All are switches:
 #   -DTARNVALE_PRECOMPILED_HEADERS=OFF   -DCMAKE_UNITY_BUILD_BATCH_SIZE=N
 #   -DTARNVALE_UNITY_BUILD=OFF           (one file per compile, as before)
 #   -DTARNVALE_FAST_LINKER=OFF           (the system's ld)
 #   -DTARNVALE_FULL_DEBUG_INFO=ON        (-g instead of -g1 in RelWithDebInfo)
 #   -DTARNVALE_QUICK_MOC=OFF             (moc reads Qt's and the compiler's headers too)
 option(TARNVALE_PRECOMPILED_HEADERS "Precompile the Qt headers" ON)
-option(TARNVALE_FAST_LINKER "Link with LLVM's lld when it is installed (about 4x faster than ld)" ON)
+option(TARNVALE_FAST_LINKER "Link with LLVM's lld when it is installed" ON)
 option(TARNVALE_UNITY_BUILD "Compile the kit and the screens in batches" ON)
 set(TARNVALE_UNITY_BATCH_SIZE 6 CACHE STRING "Source files per batch of the unity build")
 option(TARNVALE_FULL_DEBUG_INFO "Full debug information (-g) in RelWithDebInfo builds, not only line tables (-g1)" OFF)
 
 # Line tables and function names are what backtraces, profiles and the
-# sanitizers' reports use; the rest of -g (every local variable and type)
-# made a quarter of the compile time. A Debug build still has all of it.
+# sanitizers' reports use; a Debug build still has the rest of -g.
 if(NOT TARNVALE_FULL_DEBUG_INFO)
   foreach(lang C CXX)
     string(REPLACE " -g " " -g1 " flags " ${CMAKE_${lang}_FLAGS_RELWITHDEBINFO} ")
@@ -29,12 +28,12 @@ set(TARNVALE_QT_HEADERS
   <QTimer> <QFont> <QColor> <QFile> <QFileInfo> <QDir>
   <functional> <memory>)
 
-# moc follows every #include it can find to learn the macros a header uses,
-# and for a screen's header that was 450 of Qt's and the standard library's
-# headers: 0.6 s of CPU per header, where the header itself takes 0.01 s. Our
-# classes use no macro of those headers, so moc is given only the game's own
+# moc follows every #include it can find to learn the macros a header uses:
+# for a screen's header, hundreds of Qt's and the standard library's headers.
+# Our classes use no macro of theirs, so moc is given only the game's own
 # folders to look in (TARNVALE_OWN_HEADER_DIRS, the source and build folders
-# by default); what it writes is the same.
+# by default); what it writes is the same. CMake has no switch for this, so
+# AUTOMOC_EXECUTABLE is a small script that drops the other -I folders.
 option(TARNVALE_QUICK_MOC "Let moc read only the game's own headers" ON)
 if(NOT DEFINED TARNVALE_OWN_HEADER_DIRS)
   set(TARNVALE_OWN_HEADER_DIRS ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR})
@@ -87,20 +86,5 @@ function(tarnvale_fast_build target)
   endif()
   if(TARNVALE_UNITY_BUILD AND NOT arg_NO_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${TARNVALE_UNITY_BATCH_SIZE})
-    # A file that opens a namespace to all of itself (a dialogue and its
-    # lines) would open it to its batch-mates too: it is compiled alone.
-    get_target_property(sources ${target} SOURCES)
-    get_target_property(dir ${target} SOURCE_DIR)
-    foreach(source IN LISTS sources)
-      if(source MATCHES "\\.cpp$")
-        if(NOT IS_ABSOLUTE "${source}")
-          set(source "${dir}/${source}")
-        endif()
-        file(STRINGS "${source}" opened REGEX "^using namespace ")
-        if(opened)
-          set_source_files_properties(${source} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
-        endif()
-      endif()
-    endforeach()
   endif()
 endfunction()

@@ -6,10 +6,6 @@
 #include "windows/inventory.h"
 #include "windows/message_window.h"
 
-using namespace BillLines;
-
-TForm12 *Form12;
-
 void TForm12::FormCreate()
 {
     TradedWithBill = 0;
@@ -19,6 +15,7 @@ void TForm12::FormCreate()
 
 void TForm12::WriteOpening()
 {
+    using namespace BillLines;
     Label3->SetCaption(Greeting);
     Label1->SetCaption(WithPlayerName(AskWorkLead, AskWorkTail));
     Label2->SetCaption(AskMoneyOrTrade);
@@ -31,6 +28,7 @@ void TForm12::WriteOpening()
 
 void TForm12::Label1Click()
 {
+    using namespace BillLines;
     Label3->SetCaption(AboutTheWork);
     mess->meme->AddItem(QStringLiteral("Вы знаете где есть работа!"));
     mess->Show();
@@ -40,6 +38,7 @@ void TForm12::Label1Click()
 
 void TForm12::Label2Click()
 {
+    using namespace BillLines;
     if (HasMedkit == 0)
         Label3->SetCaption(NothingToTrade);
     if (HasMedkit == 1) {
@@ -59,6 +58,7 @@ void TForm12::SpeedButton1Click()
 
 void TForm12::XPButton1Click()
 {
+    using namespace BillLines;
     Label3->SetCaption(HereAreYourThings);
     Label2->SetEnabled(false);
     TradedWithBill = 1;

@@ -5,10 +5,9 @@
 #include "dialogues/dialogue_screen.h"
 #include "layouts/Form12.h"
 
-class TForm12 : public DialogueScreen, public layouts::Form12 {
+class TForm12 : public kit::Screen<layouts::Form12, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm12() : DialogueScreen(QStringLiteral("Form12")), layouts::Form12(this) {}
     // The controls are members made from the layout (layouts/Form12.h):
     //   XPButton1  "Меняться"
 
@@ -22,6 +21,4 @@ public slots:
     void SpeedButton1Click();  // the same as money or trade
     void XPButton1Click();     // the trade
     void Label4Click();        // goodbye
-
 };
-extern TForm12 *Form12;

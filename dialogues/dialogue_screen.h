@@ -18,6 +18,7 @@ public:
     //   Image2                  footer picture
     //   Label1, Label2, Label4  the player's options
     //   SpeedButton1            trade spot on the footer's upper button
+    //   XPPanel1                the bordered panel behind the NPC line
     //   Label3                  the NPC line
 
 public slots:

@@ -5,12 +5,9 @@
 #include "windows/inventory.h"
 #include "windows/message_window.h"
 
-using namespace DickLines;
-
-TForm4 *Form4;
-
 void TForm4::WriteOpening()
 {
+    using namespace DickLines;
     if (DickStage == 0) {
         Label3->SetCaption(Stage0Npc);
         Label1->SetCaption(WithPlayerName(Stage0AskMedicineLead, Stage0AskMedicineTail));
@@ -36,6 +33,7 @@ void TForm4::WriteOpening()
 
 void TForm4::Label1Click()
 {
+    using namespace DickLines;
     if (DickStage == 0)
         Label3->SetCaption(Stage0ForAFee);
     if (DickStage == 1)
@@ -59,6 +57,7 @@ void TForm4::Label1Click()
 
 void TForm4::Label2Click()
 {
+    using namespace DickLines;
     if (DickStage == 0)
         Label3->SetCaption(Stage0BadMood);
     if (DickStage == 1)
@@ -75,5 +74,6 @@ void TForm4::Label4Click()
 
 void TForm4::SpeedButton1Click()
 {
+    using namespace DickLines;
     Label3->SetCaption(Trade);
 }

@@ -2,12 +2,11 @@
 // player to find money, and sells him the medkit once he has more than 30 coins.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form4.h"
 
-class TForm4 : public DialogueScreen {
+class TForm4 : public kit::Screen<layouts::Form4, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm4() : DialogueScreen(QStringLiteral("Form4")) {}
-
     // The opening for the current stage, written by the hall's Dick click.
     void WriteOpening();
 
@@ -17,4 +16,3 @@ public slots:
     void Label4Click();
     void SpeedButton1Click();
 };
-extern TForm4 *Form4;

@@ -3,12 +3,9 @@
 #include "dialogues/dwarf_lines.h"
 #include "state/game_state.h"
 
-using namespace DwarfLines;
-
-TForm3 *Form3;
-
 void TForm3::WriteOpening()
 {
+    using namespace DwarfLines;
     if (DwarfStage == 0) {
         Label3->SetCaption(Stage0Npc);
         Label1->SetCaption(WithPlayerName(Stage0AskMedicineLead, Stage0AskMedicineTail));
@@ -33,6 +30,7 @@ void TForm3::WriteOpening()
 
 void TForm3::Label1Click()
 {
+    using namespace DwarfLines;
     if (DwarfStage == 0)
         Label3->SetCaption(Stage0AboutMedicine);
     if (DwarfStage == 1)
@@ -43,6 +41,7 @@ void TForm3::Label1Click()
 
 void TForm3::Label2Click()
 {
+    using namespace DwarfLines;
     if (DwarfStage == 0)
         Label3->SetCaption(Stage0AboutDick);
     if (DwarfStage == 1)
@@ -59,5 +58,6 @@ void TForm3::Label4Click()
 
 void TForm3::SpeedButton1Click()
 {
+    using namespace DwarfLines;
     Label3->SetCaption(Trade);
 }

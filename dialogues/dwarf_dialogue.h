@@ -2,12 +2,11 @@
 // Dick, and once the loan is taken, to the bar for work.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form3.h"
 
-class TForm3 : public DialogueScreen {
+class TForm3 : public kit::Screen<layouts::Form3, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm3() : DialogueScreen(QStringLiteral("Form3")) {}
-
     // The opening for the current stage, written by the hall's dwarf click.
     void WriteOpening();
 
@@ -17,4 +16,3 @@ public slots:
     void Label4Click();
     void SpeedButton1Click();
 };
-extern TForm3 *Form3;

@@ -6,8 +6,6 @@
 #include "locations/agency_office.h"
 #include "state/game_state.h"
 
-TForm19 *Form19;
-
 // The five phrases are part of the screen as it is made. They are written in
 // from the one place that holds them, so the guard offers exactly the phrase
 // the nun lets slip.

@@ -5,10 +5,9 @@
 #include "dialogues/dialogue_screen.h"
 #include "layouts/Form19.h"
 
-class TForm19 : public DialogueScreen, public layouts::Form19 {
+class TForm19 : public kit::Screen<layouts::Form19, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm19() : DialogueScreen(QStringLiteral("Form19")), layouts::Form19(this) {}
     // The controls are members made from the layout (layouts/Form19.h):
     //   Label6, Label7, Label8  third and fourth look-alikes, the card claim
 
@@ -23,4 +22,3 @@ public slots:
 protected:
     void layoutLoaded() override;
 };
-extern TForm19 *Form19;

@@ -4,12 +4,9 @@
 #include "locations/desert_map.h"
 #include "state/game_state.h"
 
-using namespace JamesLines;
-
-TForm21 *Form21;
-
 void TForm21::WriteOpening()
 {
+    using namespace JamesLines;
     if (JamesStage == 0) {
         Label3->SetCaption(Stage0Npc);
         Label1->SetCaption(WithPlayerName(Stage0AgreeLead, Stage0AgreeTail));
@@ -29,6 +26,7 @@ void TForm21::WriteOpening()
 // At stage 0 he vouches for the player: the guard lets him pass from now on.
 void TForm21::Label1Click()
 {
+    using namespace JamesLines;
     if (JamesStage == 0) {
         Label3->SetCaption(Stage0JunkPlace);
         JourneyStage = 2;
@@ -39,6 +37,7 @@ void TForm21::Label1Click()
 
 void TForm21::Label2Click()
 {
+    using namespace JamesLines;
     if (JamesStage == 0)
         Label3->SetCaption(Stage0WinOverTheWaiter);
     if (JamesStage == 1)
@@ -48,6 +47,7 @@ void TForm21::Label2Click()
 // At stage 0 he names Civil, and the place appears on the desert map.
 void TForm21::Label4Click()
 {
+    using namespace JamesLines;
     if (JamesStage == 0) {
         Label3->SetCaption(Stage0DwarfFledToCivil);
         pust->SpeedButton4->SetVisible(true);
@@ -65,5 +65,6 @@ void TForm21::Label5Click()
 
 void TForm21::SpeedButton1Click()
 {
+    using namespace JamesLines;
     Label3->SetCaption(Trade);
 }

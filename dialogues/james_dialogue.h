@@ -4,10 +4,9 @@
 #include "dialogues/dialogue_screen.h"
 #include "layouts/Form21.h"
 
-class TForm21 : public DialogueScreen, public layouts::Form21 {
+class TForm21 : public kit::Screen<layouts::Form21, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm21() : DialogueScreen(QStringLiteral("Form21")), layouts::Form21(this) {}
     // The controls are members made from the layout (layouts/Form21.h):
     //   Label5  goodbye
 
@@ -23,4 +22,3 @@ public slots:
     void Label5Click();  // goodbye
     void SpeedButton1Click();
 };
-extern TForm21 *Form21;

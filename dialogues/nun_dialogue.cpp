@@ -4,12 +4,9 @@
 #include "dialogues/pass_phrase.h"
 #include "state/game_state.h"
 
-using namespace NunLines;
-
-TForm8 *Form8;
-
 void TForm8::WriteEntranceOpening()
 {
+    using namespace NunLines;
     SetAccessibleName(QStringLiteral("Монахиня"));
     Label3->SetCaption(EntranceNpc);
     Label1->SetCaption(WithPlayerName(AskWhyRudeLead, AskWhyRudeTail));
@@ -19,6 +16,7 @@ void TForm8::WriteEntranceOpening()
 
 void TForm8::WriteOfficeOpening()
 {
+    using namespace NunLines;
     SetAccessibleName(QStringLiteral("Лара"));
     Label3->SetCaption(OfficeNpc);
     Label1->SetCaption(AskWhoYouAre);
@@ -28,6 +26,7 @@ void TForm8::WriteOfficeOpening()
 
 void TForm8::Label1Click()
 {
+    using namespace NunLines;
     Label3->SetCaption(TrustNobody);
     if (VicExposed == 1)
         Label3->SetCaption(AgentLara);
@@ -35,6 +34,7 @@ void TForm8::Label1Click()
 
 void TForm8::Label2Click()
 {
+    using namespace NunLines;
     Label3->SetCaption(UpsideDownLead + PassPhrase::Right + UpsideDownTail);
     if (VicExposed == 1)
         Label3->SetCaption(HuntingVic);
@@ -47,5 +47,6 @@ void TForm8::Label4Click()
 
 void TForm8::SpeedButton1Click()
 {
+    using namespace NunLines;
     Label3->SetCaption(Trade);
 }

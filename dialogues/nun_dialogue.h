@@ -4,10 +4,9 @@
 #include "dialogues/dialogue_screen.h"
 #include "layouts/Form8.h"
 
-class TForm8 : public DialogueScreen, public layouts::Form8 {
+class TForm8 : public kit::Screen<layouts::Form8, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm8() : DialogueScreen(QStringLiteral("Form8")), layouts::Form8(this) {}
     // The controls are members made from the layout (layouts/Form8.h):
     //   SpeedButton2  a second trade spot over the first
 
@@ -21,6 +20,4 @@ public slots:
     void Label2Click();
     void Label4Click();
     void SpeedButton1Click();  // both trade spots
-
 };
-extern TForm8 *Form8;

@@ -2,12 +2,9 @@
 
 #include "dialogues/punk_girl_lines.h"
 
-using namespace PunkGirlLines;
-
-TForm25 *Form25;
-
 void TForm25::WriteOpening()
 {
+    using namespace PunkGirlLines;
     Label3->SetCaption(Npc);
     Label1->SetCaption(AskWhatNonsense);
     Label2->SetCaption(AskHowToGetIn);
@@ -17,16 +14,19 @@ void TForm25::WriteOpening()
 
 void TForm25::Label1Click()
 {
+    using namespace PunkGirlLines;
     Label3->SetCaption(CantBearThePain);
 }
 
 void TForm25::Label2Click()
 {
+    using namespace PunkGirlLines;
     Label3->SetCaption(Ditty);
 }
 
 void TForm25::Label4Click()
 {
+    using namespace PunkGirlLines;
     Label3->SetCaption(MistressOfThisWorld);
 }
 

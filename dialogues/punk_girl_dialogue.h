@@ -4,10 +4,9 @@
 #include "dialogues/dialogue_screen.h"
 #include "layouts/Form25.h"
 
-class TForm25 : public DialogueScreen, public layouts::Form25 {
+class TForm25 : public kit::Screen<layouts::Form25, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm25() : DialogueScreen(QStringLiteral("Form25")), layouts::Form25(this) {}
     // The controls are members made from the layout (layouts/Form25.h):
     //   Label5  goodbye
 
@@ -20,4 +19,3 @@ public slots:
     void Label4Click();
     void Label5Click();
 };
-extern TForm25 *Form25;

@@ -6,12 +6,9 @@
 #include "state/random_draw.h"
 #include "windows/inventory.h"
 
-using namespace SageLines;
-
-TForm27 *Form27;
-
 void TForm27::WriteSageOpening()
 {
+    using namespace SageLines;
     SetAccessibleName(QStringLiteral("Мудрец"));
     Label3->SetCaption(SageNpc);
     Label1->SetCaption(AskForBombTools);
@@ -22,6 +19,7 @@ void TForm27::WriteSageOpening()
 
 void TForm27::WriteLibrarianOpening()
 {
+    using namespace SageLines;
     SetAccessibleName(QStringLiteral("Библиотекарь"));
     Label3->SetCaption(WithPlayerName(LibrarianLead, LibrarianTail));
     Label1->SetCaption(AskAboutBombs);
@@ -35,6 +33,7 @@ void TForm27::WriteLibrarianOpening()
 // a 0 or 3 after the second chance leaves everything as it was.
 void TForm27::Label1Click()
 {
+    using namespace SageLines;
     if (LibrarianMode == 1)
         Label3->SetCaption(YouDontKnowWhatYouNeed);
     if (LibrarianMode == 2) {
@@ -57,6 +56,7 @@ void TForm27::Label1Click()
 
 void TForm27::Label2Click()
 {
+    using namespace SageLines;
     if (LibrarianMode == 1)
         Label3->SetCaption(FindJoe);
     if (LibrarianMode == 2)
@@ -66,6 +66,7 @@ void TForm27::Label2Click()
 // The subject books, once offered, stay on offer for the rest of the run.
 void TForm27::Label4Click()
 {
+    using namespace SageLines;
     if (LibrarianMode == 1)
         Label3->SetCaption(YouMustHelp);
     if (LibrarianMode == 2) {

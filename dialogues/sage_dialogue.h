@@ -5,10 +5,9 @@
 #include "dialogues/dialogue_screen.h"
 #include "layouts/Form27.h"
 
-class TForm27 : public DialogueScreen, public layouts::Form27 {
+class TForm27 : public kit::Screen<layouts::Form27, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm27() : DialogueScreen(QStringLiteral("Form27")), layouts::Form27(this) {}
     // The controls are members made from the layout (layouts/Form27.h):
     //   Label6                                    goodbye
     //   RadioButton1, RadioButton2, RadioButton3  physics, electrical engineering, mechanics
@@ -25,6 +24,4 @@ public slots:
     void Label6Click();  // goodbye
     void SpeedButton2Click();
     void Image1Click();  // the portrait
-
 };
-extern TForm27 *Form27;

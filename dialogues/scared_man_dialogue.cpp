@@ -5,13 +5,10 @@
 #include "state/game_state.h"
 #include "windows/inventory.h"
 
-using namespace ScaredManLines;
-
-TForm16 *Form16;
-
 // In the first opening only the goodbye is offered: the other two captions are empty.
 void TForm16::WriteOpening()
 {
+    using namespace ScaredManLines;
     Label3->SetCaption(FirstNpc);
     Label1->SetCaption(QString());
     Label2->SetCaption(QString());
@@ -25,11 +22,13 @@ void TForm16::WriteOpening()
 
 void TForm16::Label1Click()
 {
+    using namespace ScaredManLines;
     Label3->SetCaption(PlaysAStranger);
 }
 
 void TForm16::Label2Click()
 {
+    using namespace ScaredManLines;
     Label3->SetCaption(TakeWiresAndTape);
     inv->SpeedButton8->SetCaption(QStringLiteral("Провода"));
     HasWires = 1;

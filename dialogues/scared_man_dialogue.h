@@ -3,12 +3,11 @@
 // countdown going.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form16.h"
 
-class TForm16 : public DialogueScreen {
+class TForm16 : public kit::Screen<layouts::Form16, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm16() : DialogueScreen(QStringLiteral("Form16")) {}
-
     // The opening written by the yard's click on him: the first one, replaced
     // by the second once Vic has been exposed.
     void WriteOpening();
@@ -19,4 +18,3 @@ public slots:
     void Label4Click();  // goodbye
     void SpeedButton1Click();
 };
-extern TForm16 *Form16;

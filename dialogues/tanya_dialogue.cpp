@@ -5,13 +5,10 @@
 #include "windows/inventory.h"
 #include "windows/message_window.h"
 
-using namespace TanyaLines;
-
-TForm7 *Form7;
-
 // Only the first visit writes the closing caption; later ones keep it.
 void TForm7::WriteOpening()
 {
+    using namespace TanyaLines;
     if (TanyaStage == 0) {
         Label3->SetCaption(Stage0Npc);
         Label1->SetCaption(WithPlayerName(Stage0AskCoinsLead, Stage0AskCoinsTail));
@@ -41,6 +38,7 @@ void TForm7::WriteOpening()
 
 void TForm7::Label1Click()
 {
+    using namespace TanyaLines;
     if (TanyaStage == 0)
         Label3->SetCaption(Stage0CantHelp);
     if (TanyaStage == 1)
@@ -60,6 +58,7 @@ void TForm7::Label1Click()
 
 void TForm7::Label2Click()
 {
+    using namespace TanyaLines;
     if (TanyaStage == 0)
         Label3->SetCaption(Stage0SheWorksHere);
     if (TanyaStage == 1)
@@ -78,5 +77,6 @@ void TForm7::Label4Click()
 
 void TForm7::SpeedButton1Click()
 {
+    using namespace TanyaLines;
     Label3->SetCaption(Trade);
 }

@@ -2,12 +2,11 @@
 // lends the player the 50 coins that open the way into the desert.
 #pragma once
 #include "dialogues/dialogue_screen.h"
+#include "layouts/Form7.h"
 
-class TForm7 : public DialogueScreen {
+class TForm7 : public kit::Screen<layouts::Form7, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm7() : DialogueScreen(QStringLiteral("Form7")) {}
-
     // The opening for the current stage, written by the entrance's Tanya click.
     void WriteOpening();
 
@@ -17,4 +16,3 @@ public slots:
     void Label4Click();
     void SpeedButton1Click();
 };
-extern TForm7 *Form7;

@@ -8,12 +8,9 @@
 #include "locations/desert_map.h"
 #include "state/game_state.h"
 
-using namespace VicLines;
-
-TForm13 *Form13;
-
 void TForm13::WriteHallOpening()
 {
+    using namespace VicLines;
     Label3->SetCaption(HallGreeting);
     Label1->SetCaption(WithPlayerName(TravellerLead, TravellerTail));
     Label2->SetCaption(AskAboutTheAgency);
@@ -22,6 +19,7 @@ void TForm13::WriteHallOpening()
 
 void TForm13::WriteBackRoomOpening()
 {
+    using namespace VicLines;
     Label3->SetCaption(NosyCreatureAgain);
     Label1->SetCaption(FatIdiot);
     Label2->SetCaption(AskTheOwner);
@@ -30,6 +28,7 @@ void TForm13::WriteBackRoomOpening()
 
 void TForm13::Label1Click()
 {
+    using namespace VicLines;
     Label3->SetCaption(DropInOften);
     if (BackRoomSeen == 1)
         Label3->SetCaption(ThrowHimOut);
@@ -37,6 +36,7 @@ void TForm13::Label1Click()
 
 void TForm13::Label2Click()
 {
+    using namespace VicLines;
     Label3->SetCaption(NeverHeardOfIt);
     if (BackRoomSeen == 1)
         Label3->SetCaption(KillHim);
@@ -44,6 +44,7 @@ void TForm13::Label2Click()
 
 void TForm13::SpeedButton1Click()
 {
+    using namespace VicLines;
     Label3->SetCaption(SorryFinances);
 }
 

@@ -5,10 +5,9 @@
 #include "dialogues/dialogue_screen.h"
 #include "layouts/Form13.h"
 
-class TForm13 : public DialogueScreen, public layouts::Form13 {
+class TForm13 : public kit::Screen<layouts::Form13, DialogueScreen> {
     Q_OBJECT
 public:
-    TForm13() : DialogueScreen(QStringLiteral("Form13")), layouts::Form13(this) {}
     // Label4 and Label5 share one place: the goodbye Label5 until the back
     // room has been looked at, the flight Label4 from then on.
     // The controls are members made from the layout (layouts/Form13.h).
@@ -24,6 +23,4 @@ public slots:
     void SpeedButton1Click();
     void Label4Click();  // the flight
     void Label5Click();  // goodbye
-
 };
-extern TForm13 *Form13;

@@ -5,6 +5,7 @@
 #include "kit/fonts.h"
 #include "kit/form.h"
 #include "kit/hints.h"
+#include "kit/kit_state.h"
 #include "kit/media.h"
 #include "kit/shell_copy.h"
 
@@ -15,27 +16,13 @@
 
 namespace kit {
 
-namespace {
-struct State {
-    QString title;
-    QPointer<QWidget> taskbarEntry;
-    QString fontsFolder;
-    std::unique_ptr<Clock> clock;
-    std::unique_ptr<Boxes> boxes;
-    std::unique_ptr<ShellCopy> shell;
-    std::unique_ptr<Media> media;
-    QList<BoxRecord> open;
-    QList<BoxRecord> history;
-    QList<Form *> forms;
-    QList<Form *> stack;
-    bool ended = false;
-    std::function<void()> onTerminate;
-};
-State &state()
+KitState &kitState()
 {
-    static State s;
+    static KitState s;
     return s;
 }
+namespace {
+KitState &state() { return kitState(); }
 }  // namespace
 
 QString Application::title() { return state().title; }
@@ -84,7 +71,7 @@ void Application::reset()
     Hints::cancel();  // its pending timers belong to the clock that is going
     while (!state().forms.isEmpty())
         delete state().forms.first();
-    state() = State();
+    state() = KitState();
     forgetGameFont();
 }
 
@@ -130,7 +117,7 @@ const QList<Form *> &Application::stack() { return state().stack; }
 
 void Application::terminate()
 {
-    State &s = state();
+    KitState &s = state();
     if (s.ended)
         return;
     s.ended = true;
@@ -140,13 +127,10 @@ void Application::terminate()
         s.media->closeAll();
     for (Form *f : s.forms)
         f->shutDown();
-    if (s.onTerminate)
-        s.onTerminate();
     QCoreApplication::exit(0);
 }
 
 bool Application::ended() { return state().ended; }
-void Application::setOnTerminate(std::function<void()> hook) { state().onTerminate = std::move(hook); }
 
 void Application::runHandler(const std::function<void()> &handler)
 {

@@ -64,7 +64,6 @@ public:
     // media. The handler that asked finishes its remaining steps first.
     static void terminate();
     static bool ended();
-    static void setOnTerminate(std::function<void()> hook);
 
     // Runs one handler; an error inside it skips the rest of it and shows the
     // error box, and the program carries on.

@@ -108,8 +108,6 @@ void Control::mouseMove(QPoint)
     fire("MouseMove");
 }
 
-void Control::keyPress(int, const QString &) {}
-
 bool Control::reactsToClick() const
 {
     return events_.contains(QStringLiteral("Click")) || events_.contains(QStringLiteral("DblClick"));

@@ -58,8 +58,6 @@ public:
     // The caption the layout gave, which the spoken name stands for.
     QString layoutCaption() const { return layoutCaption_; }
 
-    virtual void keyPress(int key, const QString &text);
-    virtual bool takesFocus() const { return false; }
     // For lists: scrolls the entry with this text into view and gives the
     // point a player would click to reach it. False when there is none.
     virtual bool aimAtEntry(const QString &, QPoint *) { return false; }

@@ -172,7 +172,6 @@ public:
     QString Text() const { return text(); }
     // The program may set a text longer than the typing limit.
     void SetText(const QString &text);
-    bool takesFocus() const override { return true; }
     bool applyProperty(const QString &key, const QJsonValue &value) override;
     void dump(QJsonObject &out) const override;
 

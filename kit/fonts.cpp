@@ -1,5 +1,7 @@
 #include "kit/fonts.h"
 
+#include "kit/kit_state.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QFont>
@@ -10,8 +12,7 @@
 namespace kit {
 
 namespace {
-QString gameFontAlias, gameFontFile, gameFontFamily;
-QHash<QString, QString> familyOfFace;  // what familyFor found, per face name
+KitState::GameFont &gameFont() { return kitState().gameFont; }
 const char kFaceProperty[] = "kitLayoutFace";
 
 // Free faces for the faces layouts name, best first.
@@ -31,7 +32,7 @@ QStringList standInsFor(const QString &faceName)
     if (faceName == QLatin1String("Comic Sans MS"))
         return {QStringLiteral("Comfortaa"), QStringLiteral("Liberation Sans")};
     // The game's font until the title installs it: a plain bold sans.
-    if (faceName == gameFontAlias)
+    if (faceName == gameFont().alias)
         return {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
     return {};
 }
@@ -39,10 +40,10 @@ QStringList standInsFor(const QString &faceName)
 
 QString familyFor(const QString &faceName)
 {
-    if (faceName == gameFontAlias && !gameFontFamily.isEmpty())
-        return gameFontFamily;
-    const auto known = familyOfFace.constFind(faceName);
-    if (known != familyOfFace.constEnd())
+    if (faceName == gameFont().alias && !gameFont().family.isEmpty())
+        return gameFont().family;
+    const auto known = gameFont().familyOfFace.constFind(faceName);
+    if (known != gameFont().familyOfFace.constEnd())
         return *known;
     QString family = faceName;
     for (const QString &candidate : standInsFor(faceName))
@@ -50,7 +51,7 @@ QString familyFor(const QString &faceName)
             family = candidate;
             break;
         }
-    familyOfFace.insert(faceName, family);
+    gameFont().familyOfFace.insert(faceName, family);
     return family;
 }
 
@@ -62,10 +63,7 @@ void setLayoutFont(QWidget *widget, const QFont &font, const QString &faceName)
 
 void setGameFont(const QString &alias, const QString &fileName)
 {
-    gameFontAlias = alias;
-    gameFontFile = fileName;
-    gameFontFamily.clear();
-    familyOfFace.clear();
+    gameFont() = {alias, fileName, {}, {}};
 }
 
 bool useInstalledFont(const QString &fontFile)
@@ -76,16 +74,16 @@ bool useInstalledFont(const QString &fontFile)
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty())
         return false;
-    if (gameFontAlias.isEmpty() || QFileInfo(fontFile).fileName().compare(gameFontFile, Qt::CaseInsensitive) != 0)
+    if (gameFont().alias.isEmpty() || QFileInfo(fontFile).fileName().compare(gameFont().file, Qt::CaseInsensitive) != 0)
         return true;
-    gameFontFamily = families.first();
+    gameFont().family = families.first();
     // Widgets drawn in the stand-in change to the game's font; their children
     // that inherit it follow.
     for (QWidget *w : QApplication::allWidgets()) {
-        if (w->property(kFaceProperty).toString() != gameFontAlias)
+        if (w->property(kFaceProperty).toString() != gameFont().alias)
             continue;
         QFont f = w->font();
-        f.setFamily(gameFontFamily);
+        f.setFamily(gameFont().family);
         w->setFont(f);
         w->update();
     }
@@ -94,10 +92,7 @@ bool useInstalledFont(const QString &fontFile)
 
 void forgetGameFont()
 {
-    gameFontAlias.clear();
-    gameFontFile.clear();
-    gameFontFamily.clear();
-    familyOfFace.clear();
+    gameFont() = {};
     QFontDatabase::removeAllApplicationFonts();
 }
 

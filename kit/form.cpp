@@ -5,6 +5,7 @@
 #include "kit/controls.h"
 #include "kit/hints.h"
 #include "kit/keyboard.h"
+#include "kit/kit_state.h"
 #include "kit/layout.h"
 #include "kit/style.h"
 #include "kit/window_hints.h"
@@ -22,7 +23,7 @@
 namespace kit {
 
 namespace {
-Form *activeForm = nullptr;
+KitState::Screens &screens() { return kitState().screens; }
 
 // The offscreen platform has no window stacking of its own to ask for.
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
@@ -33,13 +34,11 @@ bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offs
 // as it is on the desktop. Asking earlier would not do: Qt holds back the
 // activation of a window the window system has not mapped yet until it is,
 // and the window manager then raises it over the screens shown after it.
-bool restackPending = false;
-int exposeWaits = 0;
 void restackLater(int ms = 0);
 
 void restackWindows()
 {
-    restackPending = false;
+    screens().restackPending = false;
     const QList<Form *> &stack = Application::stack();
     if (Application::ended() || stack.isEmpty())
         return;
@@ -52,19 +51,19 @@ void restackWindows()
         front = stack.last()->widget();
     const QWindow *window = front->windowHandle();
     if (window && window->isExposed()) {
-        exposeWaits = 0;
+        screens().exposeWaits = 0;
         if (!front->isActiveWindow())
             front->activateWindow();
-    } else if (++exposeWaits < 100) {  // not mapped yet: look again shortly, for two seconds at most
+    } else if (++screens().exposeWaits < 100) {  // not mapped yet: look again shortly, for two seconds at most
         restackLater(20);
     }
 }
 
 void restackLater(int ms)
 {
-    if (offscreen() || restackPending)
+    if (offscreen() || screens().restackPending)
         return;
-    restackPending = true;
+    screens().restackPending = true;
     QTimer::singleShot(ms, qApp, restackWindows);
 }
 }
@@ -83,12 +82,10 @@ Form::~Form()
     for (Control *c : std::as_const(controls_))
         if (!c->widget())
             delete c;
-    if (activeForm == this)
-        activeForm = nullptr;
+    if (screens().activeForm == this)
+        screens().activeForm = nullptr;
     Application::unregisterForm(this);
 }
-
-QColor Form::Color() const { return color_; }
 
 void Form::initialise()
 {
@@ -217,8 +214,8 @@ void Form::Hide()
     Hints::cancel();
     Application::removeFromStack(this);
     QWidget::hide();
-    if (activeForm == this) {
-        activeForm = nullptr;
+    if (screens().activeForm == this) {
+        screens().activeForm = nullptr;
         if (!Application::stack().isEmpty())
             Application::stack().last()->activate();
     }
@@ -237,9 +234,9 @@ void Form::Close()
 
 void Form::activate()
 {
-    if (activeForm == this || !shown_ || Application::ended())
+    if (screens().activeForm == this || !shown_ || Application::ended())
         return;
-    activeForm = this;
+    screens().activeForm = this;
     restackLater();
     screenInFront(this, false);
     runFormEvent(onActivate_);

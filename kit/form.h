@@ -42,7 +42,6 @@ public:
     // screen without one.
     QString Caption() const { return caption_; }
     void SetCaption(const QString &caption);
-    QColor Color() const;
     // What a screen reader calls the window (the layout's accessibleName): the
     // person now speaking, on a screen two people share.
     void SetAccessibleName(const QString &name) { QWidget::setAccessibleName(name); }
@@ -164,5 +163,14 @@ void Create(T *&instance)
     instance = new T;
     instance->initialise();
 }
+
+// A screen of the game: the Form (or a Form of its own, such as a dialogue),
+// named as the layout that layouts/NAME.h was made from, then that layout's
+// control members, which bind to it. `class TForm2 : public kit::Screen<layouts::Form2>`.
+template <class Layout, class Base = Form>
+class Screen : public Base, public Layout {
+protected:
+    Screen() : Base(QString::fromLatin1(Layout::kInstanceName)), Layout(this) {}
+};
 
 }  // namespace kit

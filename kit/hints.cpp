@@ -4,6 +4,7 @@
 #include "kit/clock.h"
 #include "kit/control.h"
 #include "kit/form.h"
+#include "kit/kit_state.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -13,41 +14,37 @@
 namespace kit {
 
 namespace {
-Control *owner = nullptr;    // the control the hint belongs to
-bool onDisplay = false;
-bool besideControl = false;  // brought by the keyboard: shown beside the control, not at the pointer
-QString shownText;
-int pendingShow = 0, pendingHide = 0;
+KitState::HoverHint &hint() { return kitState().hint; }
 
 void cancelTimers()
 {
-    if (pendingShow)
-        Application::clock().cancel(pendingShow);
-    if (pendingHide)
-        Application::clock().cancel(pendingHide);
-    pendingShow = pendingHide = 0;
+    if (hint().pendingShow)
+        Application::clock().cancel(hint().pendingShow);
+    if (hint().pendingHide)
+        Application::clock().cancel(hint().pendingHide);
+    hint().pendingShow = hint().pendingHide = 0;
 }
 
 void hideTip()
 {
-    if (onDisplay && QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (hint().onDisplay && QGuiApplication::platformName() != QLatin1String("offscreen"))
         QToolTip::hideText();
-    onDisplay = false;
-    shownText.clear();
+    hint().onDisplay = false;
+    hint().shownText.clear();
 }
 
 void showTip()
 {
-    pendingShow = 0;
-    if (!owner || !owner->Visible())
+    hint().pendingShow = 0;
+    if (!hint().owner || !hint().owner->Visible())
         return;
-    onDisplay = true;
-    shownText = owner->Hint();
-    if (QWidget *w = owner->widget(); w && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        QToolTip::showText(besideControl ? w->mapToGlobal(QPoint(0, w->height())) : QCursor::pos(), shownText, w, {},
-                           Hints::kLifeMs);
-    pendingHide = Application::clock().schedule(Hints::kLifeMs, [] {
-        pendingHide = 0;
+    hint().onDisplay = true;
+    hint().shownText = hint().owner->Hint();
+    if (QWidget *w = hint().owner->widget(); w && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QToolTip::showText(hint().besideControl ? w->mapToGlobal(QPoint(0, w->height())) : QCursor::pos(),
+                           hint().shownText, w, {}, Hints::kLifeMs);
+    hint().pendingHide = Application::clock().schedule(Hints::kLifeMs, [] {
+        hint().pendingHide = 0;
         hideTip();
     });
 }
@@ -57,13 +54,13 @@ namespace {
 void hintOwnerFrom(Control *control, bool byKeyboard)
 {
     Control *candidate = control && control->ShowHint() && !control->Hint().isEmpty() ? control : nullptr;
-    if (candidate == owner)
+    if (candidate == hint().owner)
         return;
     Hints::cancel();
-    owner = candidate;
-    besideControl = byKeyboard;
-    if (owner)
-        pendingShow = Application::clock().schedule(Hints::kDelayMs, showTip);
+    hint().owner = candidate;
+    hint().besideControl = byKeyboard;
+    if (hint().owner)
+        hint().pendingShow = Application::clock().schedule(Hints::kDelayMs, showTip);
 }
 }  // namespace
 
@@ -73,7 +70,7 @@ void Hints::focusedOn(Control *control) { hintOwnerFrom(control, true); }
 
 void Hints::mouseLeft(Control *control)
 {
-    if (control == owner)
+    if (control == hint().owner)
         cancel();
 }
 
@@ -81,18 +78,18 @@ void Hints::cancel()
 {
     cancelTimers();
     hideTip();
-    owner = nullptr;
+    hint().owner = nullptr;
 }
 
 void Hints::forget(Control *control)
 {
-    if (control != owner)
+    if (control != hint().owner)
         return;
     hideTip();
-    owner = nullptr;
+    hint().owner = nullptr;
 }
 
-Control *Hints::showing() { return onDisplay ? owner : nullptr; }
-QString Hints::text() { return shownText; }
+Control *Hints::showing() { return hint().onDisplay ? hint().owner : nullptr; }
+QString Hints::text() { return hint().shownText; }
 
 }  // namespace kit

@@ -28,16 +28,11 @@ void MediaPlayer::Play()
     Application::media().play(this);
 }
 
-void MediaPlayer::keyPress(int key, const QString &)
-{
-    if (key == Qt::Key_Space && playButton_)
-        fire("Click");
-}
-
 void MediaPlayer::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && !Application::modal() && owner()->Enabled()) {
-        keyPress(Qt::Key_Space, QStringLiteral(" "));
+        if (playButton_)
+            fire("Click");
         event->accept();
         return;
     }

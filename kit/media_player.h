@@ -20,8 +20,6 @@ public:
     // Starts playing from the start and returns at once.
     void Play();
 
-    void keyPress(int key, const QString &text) override;
-    bool takesFocus() const override { return true; }
     bool applyProperty(const QString &key, const QJsonValue &value) override;
     void dump(QJsonObject &out) const override;
 

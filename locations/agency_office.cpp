@@ -9,8 +9,6 @@
 #include "state/game_state.h"
 #include "windows/inventory.h"
 
-Tageni *ageni;
-
 // Lara is the nun of the entrance, so she wears the same picture; the entrance
 // is created before the office.
 void Tageni::FormCreate()

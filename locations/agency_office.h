@@ -6,10 +6,9 @@
 #include "kit/form.h"
 #include "layouts/ageni.h"
 
-class Tageni : public kit::Form, public layouts::ageni {
+class Tageni : public kit::Screen<layouts::ageni> {
     Q_OBJECT
 public:
-    Tageni() : kit::Form(QStringLiteral("ageni")), layouts::ageni(this) {}
     // The controls are members made from the layout (layouts/ageni.h):
     //   Image1        the office
     //   Image2        Lara: the nun's picture from the entrance
@@ -30,4 +29,3 @@ public slots:
     void SpeedButton2Click();
     void XPButton1Click();
 };
-extern Tageni *ageni;

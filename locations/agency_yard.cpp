@@ -10,8 +10,6 @@
 #include "state/game_state.h"
 #include "windows/inventory.h"
 
-Tagen *agen;
-
 void Tagen::FormCreate()
 {
     EscapeProgress = 0;
@@ -61,11 +59,10 @@ void Tagen::SpeedButton2Click()
     }
 }
 
-// The escape countdown. The layout's first interval is short; every later
-// tick, and every later start, comes at the slower pace.
+// The escape countdown (its pace: kEscapeTickMs).
 void Tagen::Timer1Timer()
 {
-    Timer1->SetInterval(300);
+    Timer1->SetInterval(kEscapeTickMs);
     EscapeProgress = EscapeProgress + 15;
     ProgressBar1->SetPosition(EscapeProgress);
     if (EscapeProgress > 99) {

@@ -6,10 +6,9 @@
 #include "kit/form.h"
 #include "layouts/agen.h"
 
-class Tagen : public kit::Form, public layouts::agen {
+class Tagen : public kit::Screen<layouts::agen> {
     Q_OBJECT
 public:
-    Tagen() : kit::Form(QStringLiteral("agen")), layouts::agen(this) {}
     // The controls are members made from the layout (layouts/agen.h):
     //   Image1        the yard
     //   SpeedButton1  "In Cave"
@@ -21,6 +20,11 @@ public:
     //   ProgressBar1  the escape bar
     //   Timer1        the escape countdown
     //   XPButton1     "Инвентарь"
+
+    // The escape countdown's Timer1: the first tick comes after the layout's
+    // short interval (agen.json), every later tick, and every tick of a later
+    // start, after this.
+    static constexpr int kEscapeTickMs = 300;
 
 public slots:
     void FormCreate();
@@ -35,4 +39,3 @@ public slots:
     void Timer1Timer();
     void XPButton1Click();
 };
-extern Tagen *agen;

@@ -11,8 +11,6 @@
 #include "windows/inventory.h"
 #include "windows/message_window.h"
 
-Tbarhb *barhb;
-
 void Tbarhb::FormCreate()
 {
     Image1->AssignPicture(barh2->Image1);
@@ -70,7 +68,7 @@ void Tbarhb::Timer1Timer()
 {
     Label2->SetCaption(QStringLiteral("Вы вошли и задели лазерную натяжку у двери, тем самым активизировав бомбу!!!"));
     Image4->SetVisible(true);
-    Timer1->SetInterval(5000);
+    Timer1->SetInterval(kBombTickMs);
     Label1->SetVisible(true);
     BombCountdown = BombCountdown - 1;
     Label1->SetCaption(QStringLiteral("Вам осталось до взрыва:") + QString::number(BombCountdown));

@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/barhb.h"
 
-class Tbarhb : public kit::Form, public layouts::barhb {
+class Tbarhb : public kit::Screen<layouts::barhb> {
     Q_OBJECT
 public:
-    Tbarhb() : kit::Form(QStringLiteral("barhb")), layouts::barhb(this) {}
     // The controls are members made from the layout (layouts/barhb.h):
     //   Image1        the room: the storeroom's picture
     //   Image2        Vic: his picture from the hall
@@ -20,6 +19,10 @@ public:
     //   SpeedButton1  "Exit"
     //   XPButton1     "Инвентарь"
     //   Timer1        the bomb
+
+    // The bomb's Timer1: the first tick comes after the layout's interval
+    // (barhb.json), every later one after this.
+    static constexpr int kBombTickMs = 5000;
 
 public slots:
     void FormCreate();
@@ -33,4 +36,3 @@ public slots:
     void SpeedButton1Click();
     void XPButton1Click();
 };
-extern Tbarhb *barhb;

@@ -8,8 +8,6 @@
 #include "locations/location_patterns.h"
 #include "windows/inventory.h"
 
-Tbarh *barh;
-
 void Tbarh::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Просто обычный бар, как всегда!")); }
 
 void Tbarh::Image2MouseMove() { HoverHintWithHand(Image2, QStringLiteral("Вы видите приятного официанта!")); }

@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/barh.h"
 
-class Tbarh : public kit::Form, public layouts::barh {
+class Tbarh : public kit::Screen<layouts::barh> {
     Q_OBJECT
 public:
-    Tbarh() : kit::Form(QStringLiteral("barh")), layouts::barh(this) {}
     // The controls are members made from the layout (layouts/barh.h):
     //   Image1        the bar
     //   SpeedButton1  "In Cave"
@@ -31,4 +30,3 @@ public slots:
     void Image5Click();
     void XPButton1Click();
 };
-extern Tbarh *barh;

@@ -7,8 +7,6 @@
 #include "windows/inventory.h"
 #include "windows/message_window.h"
 
-Tbarh2 *barh2;
-
 void Tbarh2::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Здесь видимо давно не пребирались!")); }
 
 void Tbarh2::Image2MouseMove() { HoverHint(Image2, QStringLiteral("Щкаф как шкаф, со старыми вещами!")); }

@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/barh2.h"
 
-class Tbarh2 : public kit::Form, public layouts::barh2 {
+class Tbarh2 : public kit::Screen<layouts::barh2> {
     Q_OBJECT
 public:
-    Tbarh2() : kit::Form(QStringLiteral("barh2")), layouts::barh2(this) {}
     // The controls are members made from the layout (layouts/barh2.h):
     //   Image1        the room
     //   Image2        the cupboard
@@ -25,4 +24,3 @@ public slots:
     void Image2Click();
     void XPButton1Click();
 };
-extern Tbarh2 *barh2;

@@ -6,8 +6,6 @@
 #include "windows/inventory.h"
 #include "windows/message_window.h"
 
-Tdfin *dfin;
-
 void Tdfin::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Прятная лавчушка!")); }
 
 void Tdfin::Image2MouseMove() { HoverHint(Image2, QStringLiteral("Приятный мужичек!")); }

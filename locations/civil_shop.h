@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/dfin.h"
 
-class Tdfin : public kit::Form, public layouts::dfin {
+class Tdfin : public kit::Screen<layouts::dfin> {
     Q_OBJECT
 public:
-    Tdfin() : kit::Form(QStringLiteral("dfin")), layouts::dfin(this) {}
     // The controls are members made from the layout (layouts/dfin.h):
     //   Image1        the shop
     //   Image2        the shopkeeper
@@ -28,4 +27,3 @@ public slots:
     void SpeedButton2Click();
     void XPButton1Click();
 };
-extern Tdfin *dfin;

@@ -6,8 +6,6 @@
 #include "locations/location_patterns.h"
 #include "windows/inventory.h"
 
-Tcivil *civil;
-
 namespace {
 const QString kDemo = QStringLiteral("Not requires in Demo Version!!!");
 }

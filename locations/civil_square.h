@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/civil.h"
 
-class Tcivil : public kit::Form, public layouts::civil {
+class Tcivil : public kit::Screen<layouts::civil> {
     Q_OBJECT
 public:
-    Tcivil() : kit::Form(QStringLiteral("civil")), layouts::civil(this) {}
     // The controls are members made from the layout (layouts/civil.h):
     //   Image1        the street
     //   SpeedButton1  a door, shut in the demo
@@ -33,4 +32,3 @@ public slots:
     void SpeedButton5Click();
     void XPButton1Click();
 };
-extern Tcivil *civil;

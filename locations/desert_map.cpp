@@ -11,8 +11,6 @@
 #include "state/random_draw.h"
 #include "windows/inventory.h"
 
-Tpust *pust;
-
 namespace {
 // The marker's left coordinate names the place the player is at.
 constexpr int kRestaurantLeft = 32, kBarLeft = 368, kAgencyLeft = 208, kCivilLeft = 80;
@@ -104,7 +102,7 @@ void Tpust::SpeedButton4Click()
 
 void Tpust::Timer1Timer()
 {
-    Timer1->SetInterval(500);
+    Timer1->SetInterval(kRestaurantTripTickMs);
     Label5->SetCaption(QStringLiteral("В пути..."));
     TripToRestaurant = TripToRestaurant + RandomDraw(6);
     ProgressBar1->SetPosition(TripToRestaurant);
@@ -123,7 +121,7 @@ void Tpust::Timer1Timer()
 
 void Tpust::Timer2Timer()
 {
-    Timer2->SetInterval(500);
+    Timer2->SetInterval(kBarTripTickMs);
     Label5->SetCaption(QStringLiteral("В пути..."));
     TripToBar = TripToBar + RandomDraw(10);
     ProgressBar1->SetPosition(TripToBar);
@@ -145,7 +143,7 @@ void Tpust::Timer2Timer()
 
 void Tpust::Timer3Timer()
 {
-    Timer3->SetInterval(500);
+    Timer3->SetInterval(kAgencyTripTickMs);
     Label5->SetCaption(QStringLiteral("В пути..."));
     TripToAgency = TripToAgency + RandomDraw(20);
     ProgressBar1->SetPosition(TripToAgency);
@@ -164,7 +162,7 @@ void Tpust::Timer3Timer()
 
 void Tpust::Timer4Timer()
 {
-    Timer4->SetInterval(900);
+    Timer4->SetInterval(kCivilTripTickMs);
     Label5->SetCaption(QStringLiteral("В пути..."));
     TripToCivil = TripToCivil + RandomDraw(20);
     ProgressBar1->SetPosition(TripToCivil);

@@ -6,10 +6,9 @@
 #include "kit/form.h"
 #include "layouts/pust.h"
 
-class Tpust : public kit::Form, public layouts::pust {
+class Tpust : public kit::Screen<layouts::pust> {
     Q_OBJECT
 public:
-    Tpust() : kit::Form(QStringLiteral("pust")), layouts::pust(this) {}
     // The controls are members made from the layout (layouts/pust.h):
     //   Image1                          the sand
     //   Label1, Label2, Label3, Label4  restaurant, bar, agency, Civil
@@ -19,9 +18,17 @@ public:
     //   SpeedButton4                    to Civil
     //   Image2                          the player's marker
     //   Label5                          "На месте..." / "В пути..."
+    //   ProgressBar1                    the trip under way
     //   SpeedButton5                    "!": the overheard plot
     //   SpeedButton6                    the ruined "Кохла", a name only
     //   Timer1, Timer2, Timer3, Timer4  restaurant, bar, agency, Civil
+
+    // A trip's timer: the first tick comes after the layout's interval
+    // (pust.json), every later tick, and every tick of a later trip, after these.
+    static constexpr int kRestaurantTripTickMs = 500;
+    static constexpr int kBarTripTickMs = 500;
+    static constexpr int kAgencyTripTickMs = 500;
+    static constexpr int kCivilTripTickMs = 900;
 
 public slots:
     void SpeedButton1Click();
@@ -34,4 +41,3 @@ public slots:
     void Timer3Timer();
     void Timer4Timer();
 };
-extern Tpust *pust;

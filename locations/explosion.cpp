@@ -1,3 +1,2 @@
 #include "locations/explosion.h"
 
-Tboom *boom;

@@ -4,10 +4,8 @@
 #include "kit/form.h"
 #include "layouts/boom.h"
 
-class Tboom : public kit::Form, public layouts::boom {
+class Tboom : public kit::Screen<layouts::boom> {
     Q_OBJECT
 public:
-    Tboom() : kit::Form(QStringLiteral("boom")), layouts::boom(this) {}
     // The controls are members made from the layout (layouts/boom.h).
 };
-extern Tboom *boom;

@@ -8,8 +8,6 @@
 #include "state/game_state.h"
 #include "windows/inventory.h"
 
-Tcan *can;
-
 void Tcan::Image1MouseMove() { HoverHint(Image1, QStringLiteral("Снутри ресторан выглядит лучше!")); }
 
 void Tcan::Image2MouseMove()

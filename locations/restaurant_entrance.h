@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/can.h"
 
-class Tcan : public kit::Form, public layouts::can {
+class Tcan : public kit::Screen<layouts::can> {
     Q_OBJECT
 public:
-    Tcan() : kit::Form(QStringLiteral("can")), layouts::can(this) {}
     // The controls are members made from the layout (layouts/can.h):
     //   Image1        the street
     //   Image2        Tanya
@@ -31,4 +30,3 @@ public slots:
     void Image4Click();
     void XPButton1Click();
 };
-extern Tcan *can;

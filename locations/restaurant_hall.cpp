@@ -10,8 +10,6 @@
 #include "windows/inventory.h"
 #include "windows/music_window.h"
 
-TForm2 *Form2;
-
 // What the note in the hall still says; two passages are rubbed out.
 static const QString kNote = QStringLiteral(
     "Незнакомец, помоги нам! Нас держат где-то в [текст стерт] толстяк и его охрана [текст стерт] "

@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/Form2.h"
 
-class TForm2 : public kit::Form, public layouts::Form2 {
+class TForm2 : public kit::Screen<layouts::Form2> {
     Q_OBJECT
 public:
-    TForm2() : kit::Form(QStringLiteral("Form2")), layouts::Form2(this) {}
     // The controls are members made from the layout (layouts/Form2.h):
     //   Image1        the hall
     //   Image2        the dwarf
@@ -32,4 +31,3 @@ public slots:
     void Image5Click();
     void XPButton1Click();
 };
-extern TForm2 *Form2;

@@ -7,8 +7,6 @@
 #include "state/game_state.h"
 #include "windows/inventory.h"
 
-Tmuin *muin;
-
 void Tmuin::FormCreate()
 {
     LibrarianMode = 0;

@@ -5,10 +5,9 @@
 #include "kit/form.h"
 #include "layouts/muin.h"
 
-class Tmuin : public kit::Form, public layouts::muin {
+class Tmuin : public kit::Screen<layouts::muin> {
     Q_OBJECT
 public:
-    Tmuin() : kit::Form(QStringLiteral("muin")), layouts::muin(this) {}
     // The controls are members made from the layout (layouts/muin.h):
     //   Image1        the hall
     //   Image2        the banner
@@ -29,4 +28,3 @@ public slots:
     void SpeedButton1Click();
     void XPButton1Click();
 };
-extern Tmuin *muin;

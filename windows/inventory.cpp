@@ -4,8 +4,6 @@
 #include "state/game_state.h"
 #include "state/random_draw.h"
 
-Tinv *inv;
-
 void Tinv::FormCreate()
 {
     HasCard = 0;

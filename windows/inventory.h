@@ -5,11 +5,11 @@
 #include "kit/form.h"
 #include "layouts/inv.h"
 
-class Tinv : public kit::Form, public layouts::inv {
+class Tinv : public kit::Screen<layouts::inv> {
     Q_OBJECT
 public:
-    Tinv() : kit::Form(QStringLiteral("inv")), layouts::inv(this) {}
     // The controls are members made from the layout (layouts/inv.h):
+    //   Image1                                                      the frame
     //   XPLabel1, XPLabel2, XPLabel3, XPLabel4                      "Money: ", money, "Health: ", health
     //   SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5      medkit, brooch, key, key 2
     //   SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10     card, wires, spare, book
@@ -35,4 +35,3 @@ public slots:
 private:
     void RefreshCaptions();
 };
-extern Tinv *inv;

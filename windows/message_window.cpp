@@ -1,7 +1,5 @@
 #include "windows/message_window.h"
 
-Tmess *mess;
-
 void Tmess::SpeedButton1Click()
 {
     Hide();

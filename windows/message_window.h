@@ -5,13 +5,11 @@
 #include "kit/form.h"
 #include "layouts/mess.h"
 
-class Tmess : public kit::Form, public layouts::mess {
+class Tmess : public kit::Screen<layouts::mess> {
     Q_OBJECT
 public:
-    Tmess() : kit::Form(QStringLiteral("mess")), layouts::mess(this) {}
     // The controls are members made from the layout (layouts/mess.h).
 
 public slots:
     void SpeedButton1Click();
 };
-extern Tmess *mess;

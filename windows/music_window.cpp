@@ -1,7 +1,5 @@
 #include "windows/music_window.h"
 
-Tmusic *music;
-
 void Tmusic::FormCreate()
 {
     FileListBox1->SetDirectory(QStringLiteral("music"));

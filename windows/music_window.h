@@ -6,14 +6,12 @@
 #include "layouts/music.h"
 #include "kit/media_player.h"
 
-class Tmusic : public kit::Form, public layouts::music {
+class Tmusic : public kit::Screen<layouts::music> {
     Q_OBJECT
 public:
-    Tmusic() : kit::Form(QStringLiteral("music")), layouts::music(this) {}
     // The controls are members made from the layout (layouts/music.h).
 
 public slots:
     void FormCreate();
     void FileListBox1DblClick();
 };
-extern Tmusic *music;

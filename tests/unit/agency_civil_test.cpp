@@ -72,6 +72,7 @@ TEST_F(AgencyCivilTest, TheSeventhTickKillsThePlayerWhereverHeIsNoticeFirstThenT
 {
     QStringList seen;
     arriveAtTheAgency();
+    const int firstTick = agen->Timer1->Interval();  // the layout's
     sayGoodbyeToTheScaredMan();
     ASSERT_TRUE(agen->ProgressBar1->Visible() && agen->Label1->Visible() && agen->Timer1->Enabled())
         << "the goodbye did not start the countdown";
@@ -94,9 +95,12 @@ TEST_F(AgencyCivilTest, TheSeventhTickKillsThePlayerWhereverHeIsNoticeFirstThenT
             seen << QStringLiteral("%1 at %2").arg(EscapeProgress).arg(clock->now() - start);
         last = EscapeProgress;
     }
-    const QStringList expected = {
-        "15 at 50", "30 at 350", "45 at 650", "60 at 950", "75 at 1250", "90 at 1550",
-        "box at 1850 (ended 0, timer 0, bar 100, front Form19)", "105 at 1850"};
+    QStringList expected;
+    for (int tick = 0; tick < 6; ++tick)
+        expected << QStringLiteral("%1 at %2").arg(15 * (tick + 1)).arg(firstTick + tick * Tagen::kEscapeTickMs);
+    const int seventh = firstTick + 6 * Tagen::kEscapeTickMs;
+    expected << QStringLiteral("box at %1 (ended 0, timer 0, bar 100, front Form19)").arg(seventh)
+             << QStringLiteral("105 at %1").arg(seventh);
     EXPECT_EQ(seen, expected) << seen.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(boxes->shown, QStringList{kDeath}) << boxes->shown.join(QStringLiteral(" / ")).toStdString();
     EXPECT_TRUE(kit::Application::ended());
@@ -108,10 +112,10 @@ TEST_F(AgencyCivilTest, InCaveStopsTheCountdownAndTheNextRunTicksAtTheSlowPaceFr
 {
     arriveAtTheAgency();
     sayGoodbyeToTheScaredMan();
-    clock->advance(50 + 300);
+    clock->advance(agen->Timer1->Interval() + Tagen::kEscapeTickMs);  // the layout's first tick, then one more
     EXPECT_EQ(EscapeProgress, 30);
     EXPECT_EQ(agen->ProgressBar1->Position(), 30);
-    EXPECT_EQ(agen->Timer1->Interval(), 300);
+    EXPECT_EQ(agen->Timer1->Interval(), Tagen::kEscapeTickMs);
 
     click(agen->SpeedButton1);  // "In Cave"
     EXPECT_EQ(frontScreen(), QStringLiteral("pust"));
@@ -130,12 +134,12 @@ TEST_F(AgencyCivilTest, InCaveStopsTheCountdownAndTheNextRunTicksAtTheSlowPaceFr
     EXPECT_EQ(EscapeProgress, 0);
     sayGoodbyeToTheScaredMan();
     EXPECT_EQ(agen->ProgressBar1->Position(), 30);
-    clock->advance(299);
+    clock->advance(Tagen::kEscapeTickMs - 1);
     EXPECT_EQ(EscapeProgress, 0);
     clock->advance(1);
     EXPECT_EQ(EscapeProgress, 15);
     EXPECT_EQ(agen->ProgressBar1->Position(), 15);
-    clock->advance(5 * 300);
+    clock->advance(5 * Tagen::kEscapeTickMs);
     EXPECT_EQ(EscapeProgress, 90);
     click(agen->SpeedButton1);  // just in time
     clock->advance(10000);

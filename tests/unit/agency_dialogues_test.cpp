@@ -99,6 +99,7 @@ TEST_F(AgencyDialoguesTest, ScaredManPlaysAStrangerAndHandsOverWiresAndTape)
 TEST_F(AgencyDialoguesTest, ScaredMansGoodbyeGivesTheKeyAndStartsTheEscapeCountdown)
 {
     agen->Show();
+    const int firstTick = agen->Timer1->Interval();  // the layout's
     agen->Image2Click();
     Form16->Label4Click();
     EXPECT_FALSE(Form16->Visible());
@@ -107,14 +108,14 @@ TEST_F(AgencyDialoguesTest, ScaredMansGoodbyeGivesTheKeyAndStartsTheEscapeCountd
     EXPECT_TRUE(agen->Label1->Visible());
     EXPECT_TRUE(agen->Timer1->Enabled());
 
-    clock->advance(49);
+    clock->advance(firstTick - 1);
     EXPECT_EQ(EscapeProgress, 0);
     clock->advance(1);
     EXPECT_EQ(EscapeProgress, 15);
     // a second goodbye while it runs neither resets it nor changes its pace
     agen->Image2Click();
     Form16->Label4Click();
-    clock->advance(300);
+    clock->advance(Tagen::kEscapeTickMs);
     EXPECT_EQ(EscapeProgress, 30);
     EXPECT_EQ(agen->ProgressBar1->Position(), 30);
     // (lingering to the seventh tick ends the program: the yard's own tests

@@ -1,6 +1,6 @@
-// The desert map's trips, driven through its handlers on virtual time: the
-// agency and Civil routes are revealed by dialogues the scenarios cannot
-// reach yet, so the routes are checked here.
+// The desert map's trips, driven through its handlers on virtual time: every
+// route's pace, arrival and coins in one table, where the scenarios
+// (tests/scenarios/map, agency, civil) each play a trip or two as the player does.
 #include "game_fixture.h"
 #include "locations/bar_back_room.h"
 #include "locations/bar_hall.h"
@@ -22,10 +22,10 @@ struct Route {
 };
 
 static const Route kRoutes[] = {
-    {"restaurant", &Tpust::SpeedButton1Click, &Tpust::Timer1, &TripToRestaurant, 32, 16, 500, "ОК! Входим в ресторан!"},
-    {"bar", &Tpust::SpeedButton3Click, &Tpust::Timer2, &TripToBar, 368, 184, 500, "ОК! Входим в Бар\"Хлам\"!"},
-    {"agency", &Tpust::SpeedButton2Click, &Tpust::Timer3, &TripToAgency, 208, 24, 500, "ОК! Входим в агенство\"Пустыня\"!"},
-    {"Civil", &Tpust::SpeedButton4Click, &Tpust::Timer4, &TripToCivil, 80, 280, 900, "ОК! Входим в место\"Цивиль\"!"},
+    {"restaurant", &Tpust::SpeedButton1Click, &Tpust::Timer1, &TripToRestaurant, 32, 16, Tpust::kRestaurantTripTickMs, "ОК! Входим в ресторан!"},
+    {"bar", &Tpust::SpeedButton3Click, &Tpust::Timer2, &TripToBar, 368, 184, Tpust::kBarTripTickMs, "ОК! Входим в Бар\"Хлам\"!"},
+    {"agency", &Tpust::SpeedButton2Click, &Tpust::Timer3, &TripToAgency, 208, 24, Tpust::kAgencyTripTickMs, "ОК! Входим в агенство\"Пустыня\"!"},
+    {"Civil", &Tpust::SpeedButton4Click, &Tpust::Timer4, &TripToCivil, 80, 280, Tpust::kCivilTripTickMs, "ОК! Входим в место\"Цивиль\"!"},
 };
 
 class DesertMapTest : public GameTest {
@@ -67,10 +67,12 @@ TEST_F(DesertMapTest, ATripTicksAfterASecondThenAtItsRoutesPaceAndArrivesPast99)
         pust->Show();
         boxes->shown.clear();
         const qint64 start = clock->now();
+        const int firstTick = (pust->*route.timer)->Interval();  // the layout's
+        EXPECT_EQ(firstTick, 1000) << route.name;
         (pust->*route.depart)();
         EXPECT_FALSE(pust->Enabled()) << route.name << ": the map ignores clicks on the way";
         EXPECT_EQ(pust->Label5->Caption(), QStringLiteral("На месте...")) << route.name;
-        clock->advance(999);
+        clock->advance(firstTick - 1);
         EXPECT_EQ(pust->Label5->Caption(), QStringLiteral("На месте...")) << route.name;
         clock->advance(1);
         EXPECT_EQ(pust->Label5->Caption(), QStringLiteral("В пути...")) << route.name;
@@ -84,7 +86,7 @@ TEST_F(DesertMapTest, ATripTicksAfterASecondThenAtItsRoutesPaceAndArrivesPast99)
             ASSERT_LT(ticks, 500) << route.name;
         }
         EXPECT_GT(*route.counter, 99) << route.name;
-        EXPECT_EQ(clock->now() - start, 1000 + (ticks - 1) * route.interval) << route.name;
+        EXPECT_EQ(clock->now() - start, firstTick + (ticks - 1) * route.interval) << route.name;
         EXPECT_EQ(pust->Image2->Left(), route.left) << route.name;
         EXPECT_EQ(pust->Image2->Top(), route.top) << route.name;
         EXPECT_EQ(pust->ProgressBar1->Position(), 0) << route.name;

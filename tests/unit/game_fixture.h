@@ -1,6 +1,7 @@
-// The whole game created on test seams, for screens that scenarios cannot
-// reach yet. Every test starts from a fresh program: new screens, zeroed
-// variables, the random draw from its start.
+// The whole game created on test seams, for the tests that set a screen or a
+// variable up directly instead of playing the way there as a scenario does.
+// Every test starts from a fresh program: new screens, zeroed variables, the
+// random draw from its start.
 #pragma once
 #include "app/startup.h"
 #include "kit/control.h"

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+// The phrase's parts by their own names, in this file only (it is compiled in
+// a batch with other tests).
+namespace pass_phrase_test {
 using namespace PassPhrase;
 
 namespace {
@@ -89,3 +92,5 @@ TEST(PassPhrase, FourthDecoySwapsDropsALetterAndSlipsInADigit)
     EXPECT_TRUE(isDigit(code[12]));
     EXPECT_NE(right[6], right[7]);  // else the swap would change nothing
 }
+
+}  // namespace pass_phrase_test

@@ -1,5 +1,6 @@
 #include "tools/scenario/dump.h"
 
+#include "app/screens.h"
 #include "kit/application.h"
 #include "kit/control.h"
 #include "kit/form.h"
@@ -66,6 +67,7 @@ QJsonObject dumpGame(qint64 time, const kit::RecordingMedia *media)
     QJsonObject dump{
         {"time", double(time)},
         {"created", created},
+        {"table", QJsonArray::fromStringList(screens::instanceNames())},
         {"fonts", fonts},
         {"running", !kit::Application::ended()},
         {"vars", vars},
