@@ -145,4 +145,27 @@ kill -INT "$game"
 wait_for 30 sh -c "! kill -0 $game" || fail "the recorder did not stop on Ctrl+C"
 grep -q '^expect boxes = \[{"kind":"notice"' "$empty" || { cat "$empty"; fail "the empty session does not end with the font notice open"; }
 ./tarnvale-scenario "$empty" >"$scratch/empty.log" 2>&1 || { cat "$scratch/empty.log" "$empty"; fail "an empty recording does not replay"; }
-say "PASS: recordings cut short and empty replay"
+
+# Closed from the task bar after the font notice: the program's end ends the recording.
+closed=$scratch/closed.scn
+HOME=$scratch/home ./tarnvale-scenario --record "$closed" >"$scratch/game.log" 2>&1 &
+game=$!
+started="$started $game"
+record=$closed
+ok
+# The task-bar entry: the game's one managed window kept minimised.
+entry_window() {
+    for w in $(xprop -root _NET_CLIENT_LIST | sed 's/.*#//; s/,/ /g'); do
+        xprop -id "$w" _NET_WM_PID 2>/dev/null | grep -q "= $game\$" &&
+            xprop -id "$w" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN && echo "$w"
+    done | head -n 1
+}
+has_entry() { [ -n "$(entry_window)" ]; }
+wait_for 30 has_entry || fail "no task-bar entry"
+entry=$(entry_window)
+wmctrl -i -c "$entry"
+wait_for 30 sh -c "! kill -0 $game" || fail "the program did not end when closed from the task bar"
+grep -qx 'close Form1' "$closed" && grep -qx 'expect running = false' "$closed" ||
+    { cat "$closed"; fail "the recording does not end with the close"; }
+./tarnvale-scenario "$closed" >"$scratch/closed.log" 2>&1 || { cat "$scratch/closed.log" "$closed"; fail "a session closed from the task bar does not replay"; }
+say "PASS: recordings cut short, empty and closed from the task bar replay"

@@ -280,11 +280,14 @@ void Recorder::key(const QKeyEvent &event)
     const bool printable = !text.isEmpty() && text.at(0).isPrint() &&
                            !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     if (!printable) {
+        static const QList<int> modifiers{Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta, Qt::Key_AltGr,
+                                          Qt::Key_CapsLock};
+        if (modifiers.contains(event.key()) || !recording_ || finished_)
+            return;
         // The scenario language has no such key: the replay will lack it.
-        if (event.key() != Qt::Key_Shift && event.key() != Qt::Key_Control && event.key() != Qt::Key_Alt &&
-            event.key() != Qt::Key_Meta && event.key() != Qt::Key_CapsLock && recording_ && !finished_)
-            writeLine(QStringLiteral("# a key the scenario language lacks was pressed here: %1")
-                          .arg(QKeySequence(event.key()).toString()));
+        writeLine(QStringLiteral("# a key the scenario language lacks was pressed here: %1")
+                      .arg(QKeySequence(event.key()).toString()));
+        last_.reset();  // the lines before it stay as they are
         return;
     }
     // Letters typed with no tick in between make one line.
