@@ -101,12 +101,15 @@ map=$(front)
 click pust SpeedButton1
 wait_for 60 has_box || fail "no coin notice on the way to the restaurant"
 # The trip goes on under the notice: the map's progress bar moves.
-bar=$(point pust ProgressBar1)
-shot_bar() { import -window root -crop "120x8+$(( ${bar% *} - 60 ))+$(( ${bar#* } - 4 ))" +repage "$scratch/$1.png"; }
-shot_bar under_box
-wait_for 30 sh -c "$(command -v import) -window root -crop 120x8+$(( ${bar% *} - 60 ))+$(( ${bar#* } - 4 )) +repage '$scratch/now.png' &&
-    [ \$(compare -metric AE '$scratch/under_box.png' '$scratch/now.png' null: 2>&1 | cut -d' ' -f1) -gt 0 ]" ||
-    fail "the trip did not tick on under the coin notice"
+bar=$(jq -r '.screens.pust as $f | $f.controls.ProgressBar1 as $b |
+    "\($b.width)x\($b.height)+\($f.left + $b.left)+\($f.top + $b.top)"' "$scratch/layout.json")
+import -window root -crop "$bar" +repage "$scratch/bar_under_box.png"
+bar_moved() {
+    import -window root -crop "$bar" +repage "$scratch/bar_now.png" &&
+        [ "$(compare -metric AE "$scratch/bar_under_box.png" "$scratch/bar_now.png" null: 2>&1 | cut -d' ' -f1)" -gt 0 ]
+}
+wait_for 30 bar_moved || fail "the trip did not tick on under the coin notice"
+has_box || fail "the coin notice closed by itself"
 ok
 wait_for 60 front_is_not "$map" || fail "the trip back did not end"
 kill -INT "$game"

@@ -63,6 +63,8 @@ int main(int argc, char **argv)
             std::copy(argv + i + 2, argv + argc + 1, argv + i);
             argc -= 2;
             real = true;
+            if (qEnvironmentVariableIsEmpty("DISPLAY"))
+                usage("--record plays on an X display, and DISPLAY is not set");
             break;
         }
     // A folder of the run's own: the virtual desktop's description and, unless
