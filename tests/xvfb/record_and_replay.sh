@@ -32,9 +32,10 @@ front() {
     done | tail -n 1
 }
 front_is_not() { f=$(front); [ -n "$f" ] && [ "$f" != "$1" ]; }
-# The recording's last step.
+# The recording's last step; how often a step is in it so far.
 last_step() { grep -v '^#' "$record" | grep -v '^wait ' | grep -v '^$' | tail -n 1; }
-recorded() { [ "$(last_step)" = "$1" ]; }
+times_recorded() { grep -cx "$1" "$record"; }
+recorded_more_than() { [ "$(times_recorded "$1")" -gt "$2" ]; }
 
 # Clicks a control as the player does, and waits until the recorder has
 # written the click (the game has had it); with `new`, also until another
@@ -44,16 +45,18 @@ click() {
     set -- "$1" "$2" "${3:-}"
     xy=$(point "$1" "$2")
     [ -n "$xy" ] && [ "$xy" != "null null" ] || fail "no control $1.$2"
+    count=$(times_recorded "click $1.$2")
     # shellcheck disable=SC2086
     xdotool mousemove $xy click 1
-    wait_for 30 recorded "click $1.$2" || fail "the recorder did not write click $1.$2 (last: $(last_step))"
+    wait_for 30 recorded_more_than "click $1.$2" "$count" || fail "the recorder did not write click $1.$2 (last: $(last_step))"
     if [ "$3" = new ]; then
         wait_for 30 front_is_not "$before" || fail "nothing came to the front after $1.$2"
     fi
 }
 ok() {
+    count=$(times_recorded ok)
     answer_box
-    wait_for 30 recorded ok || fail "the recorder did not write the box's ok (last: $(last_step))"
+    wait_for 30 recorded_more_than ok "$count" || fail "the recorder did not write the box's ok (last: $(last_step))"
 }
 
 start_desktop
