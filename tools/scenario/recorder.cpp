@@ -389,6 +389,8 @@ int recordSession(const QString &file, const QString &fontsDir)
             char byte;
             [[maybe_unused]] const ssize_t read = ::read(signalPipe[0], &byte, 1);
             notifier->setEnabled(false);
+            for (int signal : {SIGINT, SIGTERM, SIGHUP})
+                std::signal(signal, SIG_DFL);  // a second Ctrl+C ends the recorder at once
             recorder.finish(true);
             Application::terminate();
         });
