@@ -34,7 +34,7 @@ front() {
 front_is_not() { f=$(front); [ -n "$f" ] && [ "$f" != "$1" ]; }
 # The recording's last step; how often a step is in it so far.
 last_step() { grep -v '^#' "$record" | grep -v '^wait ' | grep -v '^$' | tail -n 1; }
-times_recorded() { grep -cx "$1" "$record"; }
+times_recorded() { if [ -f "$record" ]; then grep -cx "$1" "$record"; else echo 0; fi; }
 recorded_more_than() { [ "$(times_recorded "$1")" -gt "$2" ]; }
 
 # Clicks a control as the player does, and waits until the recorder has
