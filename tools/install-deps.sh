@@ -11,7 +11,7 @@ packages="
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  xvfb xauth xdotool wmctrl x11-utils openbox pulseaudio pulseaudio-utils
+  xvfb xauth xdotool jq wmctrl x11-utils openbox pulseaudio pulseaudio-utils
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils appstream dpkg-dev lintian
   weston xwayland qt6-wayland

@@ -2,6 +2,8 @@
 //   tarnvale-scenario [--real] [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N]
 //                     [--final-dump FILE] SCENARIO
 // With --real it plays on the X display in DISPLAY, in real time (real_driver.h).
+//   tarnvale-scenario --record FILE [--workdir DIR]
+// records a play session on the X display in DISPLAY as a scenario (recorder.h).
 // Exit codes: 0 every step ran and every expect held; 1 an expect failed;
 // 2 a malformed step or an unknown screen or control (every malformed line is
 // reported before the game starts); 77 (--real) the scenario cannot run in
@@ -11,6 +13,7 @@
 #include "kit/headless.h"
 #include "tools/scenario/headless_driver.h"
 #include "tools/scenario/real_driver.h"
+#include "tools/scenario/recorder.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/script.h"
 
@@ -31,7 +34,8 @@ QTemporaryDir *scratchDir = nullptr;
 {
     if (scratchDir)
         scratchDir->remove();
-    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--real] [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N] [--final-dump FILE] SCENARIO\n", why);
+    std::fprintf(stderr, "tarnvale-scenario: %s\nusage: tarnvale-scenario [--real] [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N] [--final-dump FILE] SCENARIO\n"
+                         "       tarnvale-scenario --record FILE [--workdir DIR]\n", why);
     std::exit(2);
 }
 
@@ -47,6 +51,20 @@ int main(int argc, char **argv)
             real = true;
             std::copy(argv + i + 1, argv + argc + 1, argv + i);
             --argc;
+            break;
+        }
+    // --record FILE: the file is the recording to write, not a scenario to read.
+    QString recording;
+    for (int i = 1; i < argc; ++i)
+        if (qstrcmp(argv[i], "--record") == 0) {
+            if (i + 1 >= argc)
+                usage("--record needs a file");
+            recording = QString::fromLocal8Bit(argv[i + 1]);
+            std::copy(argv + i + 2, argv + argc + 1, argv + i);
+            argc -= 2;
+            real = true;
+            if (qEnvironmentVariableIsEmpty("DISPLAY"))
+                usage("--record plays on an X display, and DISPLAY is not set");
             break;
         }
     // A folder of the run's own: the virtual desktop's description and, unless
@@ -83,6 +101,24 @@ int main(int argc, char **argv)
             ++i;  // the option's value
         else if (scenario.isEmpty())
             scenario = args[i];
+    }
+    if (!recording.isEmpty()) {
+        if (!scenario.isEmpty())
+            usage("--record takes no scenario");
+        for (int i = 0; i < args.size(); ++i)
+            if (args[i] == QLatin1String("--workdir") && i + 1 < args.size())
+                workdir = args[++i];
+            else
+                usage("--record takes only --workdir");
+        // The recording is named from where the recorder was started.
+        recording = QFileInfo(recording).absoluteFilePath();
+        if (!QDir::setCurrent(workdir))
+            usage("cannot enter the working directory");
+        const QString fonts = scratch.filePath(QStringLiteral("fonts"));
+        QDir().mkpath(fonts);
+        const int code = recordSession(recording, fonts);
+        scratch.remove();
+        return code;
     }
     if (scenario.isEmpty())
         usage("no scenario given");

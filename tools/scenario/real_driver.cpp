@@ -7,6 +7,7 @@
 #include "kit/recording_media.h"
 #include "kit/shell_copy.h"
 #include "kit/taskbar_entry.h"
+#include "tools/scenario/game_clock.h"
 #include "tools/scenario/real_desktop.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <limits>
 
 using kit::Application;
 using scenario::Key;
@@ -27,6 +29,7 @@ constexpr qint64 kBoxDeadline = 30000;      // a box `ok` answers opens (a trip'
 constexpr qint64 kKeyboardDeadline = 20000; // the keyboard comes back to the game after a box
 constexpr qint64 kStackingDeadline = 3000;  // the window manager restacks as asked
 constexpr qint64 kCloseDeadline = 5000;     // a closed screen goes
+constexpr qint64 kLateTicks = 30000;        // beyond a wait, for its ticks to come on a busy desktop
 
 // The program's boxes, each announced to the runner first: the box's own
 // loop runs the script on.
@@ -110,6 +113,11 @@ std::unique_ptr<RealDriver> RealDriver::open(ScenarioRunner &runner, GameSeams &
     // The task-bar entry comes up with the title, before the first notice.
     driver->entry_ = std::make_unique<kit::TaskbarEntry>();
     seams = desktopSeams(*driver->entry_);
+    auto clock = std::make_unique<GameClock>();
+    clock->setPaced(true);
+    clock->setLimit(0);
+    driver->clock_ = clock.get();
+    seams.clock = std::move(clock);
     seams.boxes = std::make_unique<AnnouncedBoxes>(runner, std::move(seams.boxes));
     seams.shell = std::make_unique<kit::SilentShellCopy>();
     auto media = std::make_unique<LoggedMedia>(std::move(seams.media));
@@ -176,18 +184,26 @@ QPoint RealDriver::toDesktop(kit::Form *form, QPoint client)
     return desktop_->toDesktop(form->widget(), client);
 }
 
+void RealDriver::inputNow()
+{
+    clock_->enter(scriptTime_);
+}
+
 void RealDriver::move(QPoint desktop)
 {
+    inputNow();
     desktop_->move(desktop);
 }
 
 void RealDriver::click(QPoint desktop)
 {
+    inputNow();
     desktop_->click(desktop);
 }
 
 void RealDriver::doubleClick(QPoint desktop)
 {
+    inputNow();
     desktop_->doubleClick(desktop);
 }
 
@@ -213,12 +229,14 @@ void RealDriver::awaitKeyboard()
 void RealDriver::key(Key key)
 {
     awaitKeyboard();
+    inputNow();
     desktop_->key(key);
 }
 
 void RealDriver::type(const QString &text)
 {
     awaitKeyboard();
+    inputNow();
     desktop_->type(text);
 }
 
@@ -238,6 +256,7 @@ void RealDriver::pressOnBox(Key key)
             box->activateWindow();
             runEventsUntil([&] { return !box || QApplication::activeWindow() == box; }, kScreenDeadline);
         }
+        inputNow();
         desktop_->key(key);
     }
     if (box && box->isVisible())
@@ -262,6 +281,7 @@ void RealDriver::close(kit::Form *form)
         window = entry_.get();
     else if (!form->Visible())
         return;
+    inputNow();
     desktop_->close(window);
     if (!Application::modal() || form->isMainForm())
         waitInRealTime([form] { return Application::ended() || !form->Visible(); }, kCloseDeadline);
@@ -269,7 +289,12 @@ void RealDriver::close(kit::Form *form)
 
 void RealDriver::wait(qint64 ms)
 {
-    waitInRealTime([] { return Application::ended(); }, ms);
+    // The game's time goes on by `ms`: every tick due by then is handled,
+    // however late the desktop delivers it, and none after.
+    scriptTime_ = qMin(scriptTime_ + ms, std::numeric_limits<qint64>::max() - kLateTicks);
+    clock_->setLimit(scriptTime_);
+    const qint64 target = scriptTime_;
+    waitInRealTime([this, target] { return Application::ended() || clock_->reached(target); }, ms + kLateTicks);
 }
 
 bool RealDriver::holdsWithin(const std::function<bool()> &condition, qint64 ms)

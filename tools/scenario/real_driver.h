@@ -4,7 +4,10 @@
 // runs there. Input goes through the X server, aimed at the desktop point the
 // game's own geometry gives; waits take real time, and every wait on a
 // condition has a deadline. After every step the window system's stacking is
-// checked against the game's.
+// checked against the game's. The game's clock is paced by the script
+// (game_clock.h): no tick is handled before the script's waits reach the time
+// it is due, and each input is handled at the script's time, so the ticks and
+// the inputs come in the same order as headless, however late the desktop.
 #pragma once
 #include "tools/scenario/runner.h"
 
@@ -12,6 +15,7 @@
 #include <memory>
 
 struct GameSeams;
+class GameClock;
 class RealDesktop;
 namespace kit { class TaskbarEntry; }
 
@@ -54,9 +58,13 @@ private:
     bool waitInRealTime(const std::function<bool()> &ready, qint64 ms, const std::function<void()> &then = {});
     void pressOnBox(scenario::Key key);
     void awaitKeyboard();
+    // An input is handled at the script's time, whatever real time it is.
+    void inputNow();
 
     ScenarioRunner &runner_;
     std::unique_ptr<RealDesktop> desktop_;
     std::unique_ptr<kit::TaskbarEntry> entry_;
     Wait *wait_ = nullptr;  // the step waiting in real time, if one is
+    GameClock *clock_ = nullptr;  // the game's, installed by the start-up
+    qint64 scriptTime_ = 0;       // the game time the script's waits add up to
 };
