@@ -20,6 +20,10 @@ public:
     virtual State state(const void *player) const = 0;
     virtual QString openFile(const void *player) const = 0;
     virtual void closeAll() = 0;
+    // Gets the media layer ready to play `path` soon, in the background,
+    // showing nothing: whatever fails here fails again, as it always did, when
+    // the file is opened. A layer that needs no getting ready does nothing.
+    virtual void prepare(const QString &path) { (void)path; }
 };
 
 // The failures every media layer knows at open, before decoding anything:

@@ -28,6 +28,11 @@ void MediaPlayer::Play()
     Application::media().play(this);
 }
 
+void MediaPlayer::Prepare()
+{
+    Application::media().prepare(resolvePath(fileName_));
+}
+
 void MediaPlayer::keyPress(int key, const QString &)
 {
     if (key == Qt::Key_Space && playButton_)
