@@ -36,4 +36,9 @@ void checkMediaFile(const QString &path);
 enum class MediaFailure { UnknownFormat, Damaged, NoSoundOutput, NotOpen };
 QString mediaFailureText(MediaFailure failure, const QString &path);
 
+// Lowers the calling thread below the screens' thread, and the threads it
+// starts with it: the media layer getting ready in the background, on a busy
+// machine, takes no time from the loading bar's ticks.
+void yieldToTheScreens();
+
 }  // namespace kit

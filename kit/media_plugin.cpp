@@ -65,6 +65,7 @@ void PluginMedia::prepare(const QString &path)
     if (backend_ || loading_.valid())
         return;
     loading_ = std::async(std::launch::async, [this, path] {
+        yieldToTheScreens();
         Plugin plugin = loadPlugin();
         QMetaObject::invokeMethod(&screensThread_, [this, path] { pluginLoaded(path); }, Qt::QueuedConnection);
         return plugin;

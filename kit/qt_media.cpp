@@ -274,6 +274,7 @@ void QtMedia::prepare(const QString &path)
     // keeps it: it reconnects through this thread's timers.
     const QAudioDevice output = soundOutput_() ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
     gettingReady_ = std::thread([this, path, output] {
+        yieldToTheScreens();
         getReady(path, output);
         prepared_ = true;
     });
