@@ -33,6 +33,7 @@ void TForm1::XPButton1Click()
 {
     Timer1->SetEnabled(true);
     XPLabel1->SetCaption(QStringLiteral("Loading..."));
+    video->MediaPlayer1->Prepare();  // the intro's clip plays at once when the bar is through
 }
 
 void TForm1::Timer1Timer()

@@ -26,6 +26,8 @@
  *         key KEYSYM         a key press and release, the pointer left where it is
  *         move X Y           the pointer to root point X,Y
  *         pause MS           a plain pause (only where no event can tell)
+ *         elapsed            prints the milliseconds since the last input
+ *                            step began:  elapsed_ms=3301.20
  *       An input step followed by `repaint W H` prints the milliseconds from
  *       the input to the first repaint (X Damage) of at least W x H of the
  *       window under the pointer:  repaint_ms=3.21
@@ -71,6 +73,9 @@ static struct {
     int width, height, matched;
 } maps[MAX_MAPS];
 static int map_count;
+
+/* When the last input step sent its input. */
+static double last_input_ms;
 
 /* The last repaint seen on the watched window. */
 static int damage_seen;
@@ -284,6 +289,7 @@ static int input(const char *what, int x, int y, KeySym key, int min_w, int min_
     }
     int background_seen = appear_x >= 0 && root_pixel(appear_x, appear_y) == background;
     const double t0 = now_ms();
+    last_input_ms = t0;
     if (!strcmp(what, "key")) {
         const KeyCode code = XKeysymToKeycode(dpy, key);
         XTestFakeKeyEvent(dpy, code, True, 0);
@@ -340,8 +346,9 @@ static int usage(void)
             "usage: xwatch start SECONDS W H PROGRAM [ARGS...]\n"
             "       xwatch run PROGRAM [ARGS...]\n"
             "       xwatch [-t TIMEOUT_S] STEP...   (count N | fewer N | window W H | map W H | click X Y |\n"
-            "                                        dblclick X Y | key KEYSYM | move X Y | pause MS; an input\n"
-            "                                        step may be followed by: repaint W H | appears X Y RRGGBB)\n");
+            "                                        dblclick X Y | key KEYSYM | move X Y | pause MS | elapsed;\n"
+            "                                        an input step may be followed by: repaint W H |\n"
+            "                                        appears X Y RRGGBB)\n");
     return 1;
 }
 
@@ -449,6 +456,10 @@ int main(int argc, char **argv)
             XTestFakeMotionEvent(dpy, -1, atoi(argv[i + 1]), atoi(argv[i + 2]), 0);
             XSync(dpy, False);
             i += 3;
+        } else if (!strcmp(step, "elapsed")) {
+            printf("elapsed_ms=%.2f\n", now_ms() - last_input_ms);
+            fflush(stdout);
+            ++i;
         } else if (!strcmp(step, "pause")) {
             NEED(1);
             usleep((useconds_t)(atof(argv[i + 1]) * 1e3));

@@ -1,6 +1,6 @@
 # The real media layer (Qt Multimedia and the sound libraries under it) lives
-# in a plugin the program loads the first time a clip or a track is played, so
-# the title comes up without them.
+# in a plugin the program loads while the loading bar runs (or, failing that,
+# the first time a clip or a track is played), so the title comes up without them.
 #
 #   tarnvale_qt_media_code  kit/qt_media.cpp, for the plugin and for the tests
 #                           that exercise the media layer directly

@@ -3,6 +3,8 @@
 #include "kit/application.h"
 
 #include <QFileInfo>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace kit {
 
@@ -31,6 +33,12 @@ QString mediaFailureText(MediaFailure failure, const QString &path)
         break;
     }
     return QStringLiteral("Устройство мультимедиа не открыто.");
+}
+
+void yieldToTheScreens()
+{
+    // Linux keeps a nice value per thread, and a new thread inherits its maker's.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
 }
 
 }  // namespace kit

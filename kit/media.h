@@ -20,6 +20,10 @@ public:
     virtual State state(const void *player) const = 0;
     virtual QString openFile(const void *player) const = 0;
     virtual void closeAll() = 0;
+    // Gets the media layer ready to play `path` soon, in the background,
+    // showing nothing: whatever fails here fails again, as it always did, when
+    // the file is opened. A layer that needs no getting ready does nothing.
+    virtual void prepare(const QString &path) { (void)path; }
 };
 
 // The failures every media layer knows at open, before decoding anything:
@@ -31,5 +35,10 @@ void checkMediaFile(const QString &path);
 // or played. The backend's own words go to the log, not to the box.
 enum class MediaFailure { UnknownFormat, Damaged, NoSoundOutput, NotOpen };
 QString mediaFailureText(MediaFailure failure, const QString &path);
+
+// Lowers the calling thread below the screens' thread, and the threads it
+// starts with it: the media layer getting ready in the background, on a busy
+// machine, takes no time from the loading bar's ticks.
+void yieldToTheScreens();
 
 }  // namespace kit

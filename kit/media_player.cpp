@@ -28,6 +28,11 @@ void MediaPlayer::Play()
     Application::media().play(this);
 }
 
+void MediaPlayer::Prepare()
+{
+    Application::media().prepare(resolvePath(fileName_));
+}
+
 void MediaPlayer::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Space && !Application::modal() && owner()->Enabled()) {

@@ -19,6 +19,10 @@ public:
     void Open();
     // Starts playing from the start and returns at once.
     void Play();
+    // Gets the media layer ready for the file named by FileName, in the
+    // background, so that the first Open and Play come sooner. Shows nothing
+    // and never fails: Open meets any failure, as without it.
+    void Prepare();
 
     bool applyProperty(const QString &key, const QJsonValue &value) override;
     void dump(QJsonObject &out) const override;

@@ -2,6 +2,7 @@
 
 #include "kit/application.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPluginLoader>
@@ -13,14 +14,20 @@ PluginMedia::PluginMedia(QString pluginFile, QStringList folders)
 {
 }
 
-// The media layer goes first; the plugin's code stays mapped until the process ends.
-PluginMedia::~PluginMedia() { backend_.reset(); }
-
-Media &PluginMedia::backend()
+// The loading thread ends first, then the media layer; the plugin's code
+// stays mapped until the process ends.
+PluginMedia::~PluginMedia()
 {
-    if (backend_)
-        return *backend_;
-    QString tried;
+    if (loading_.valid())
+        loading_.wait();
+    backend_.reset();
+}
+
+// Safe on any thread: it touches only the loader, and the plugin's object is
+// handed to the screens' thread, where everything else of the plugin lives.
+PluginMedia::Plugin PluginMedia::loadPlugin()
+{
+    Plugin plugin;
     for (const QString &folder : folders_) {
         const QString path = QDir(folder).filePath(pluginFile_);
         if (!QFileInfo::exists(path))
@@ -28,16 +35,53 @@ Media &PluginMedia::backend()
         loader_ = std::make_unique<QPluginLoader>(path);
         // Every symbol now: a plugin that does not fit the program fails here, not mid-play.
         loader_->setLoadHints(QLibrary::ResolveAllSymbolsHint);
-        auto *plugin = qobject_cast<MediaBackend *>(loader_->instance());
-        if (plugin) {
-            backend_ = plugin->create();
-            return *backend_;
+        QObject *instance = loader_->instance();
+        plugin.backend = qobject_cast<MediaBackend *>(instance);
+        if (plugin.backend) {
+            if (QCoreApplication::instance() && instance->thread() != QCoreApplication::instance()->thread())
+                instance->moveToThread(QCoreApplication::instance()->thread());
+            return plugin;
         }
-        tried = loader_->errorString();
+        plugin.failure = loader_->errorString();
     }
-    if (tried.isEmpty())
-        tried = QStringLiteral("%1 не найден в %2").arg(pluginFile_, folders_.join(QStringLiteral(", ")));
-    throw Error(QStringLiteral("Не удается загрузить драйвер мультимедиа: %1").arg(tried));
+    if (plugin.failure.isEmpty())
+        plugin.failure = QStringLiteral("%1 не найден в %2").arg(pluginFile_, folders_.join(QStringLiteral(", ")));
+    return plugin;
+}
+
+Media &PluginMedia::backend()
+{
+    if (backend_)
+        return *backend_;
+    const Plugin plugin = loading_.valid() ? loading_.get() : loadPlugin();
+    if (!plugin.backend)
+        throw Error(QStringLiteral("Не удается загрузить драйвер мультимедиа: %1").arg(plugin.failure));
+    backend_ = plugin.backend->create();
+    return *backend_;
+}
+
+void PluginMedia::prepare(const QString &path)
+{
+    if (backend_ || loading_.valid())
+        return;
+    loading_ = std::async(std::launch::async, [this, path] {
+        yieldToTheScreens();
+        Plugin plugin = loadPlugin();
+        QMetaObject::invokeMethod(&screensThread_, [this, path] { pluginLoaded(path); }, Qt::QueuedConnection);
+        return plugin;
+    });
+}
+
+// A failure stays silent here: the first open or play loads the plugin again
+// and reports it, at the moment it always did.
+void PluginMedia::pluginLoaded(const QString &path)
+{
+    if (!loading_.valid())
+        return;  // an open or a play came first and took the plugin
+    try {
+        backend().prepare(path);
+    } catch (const Error &) {
+    }
 }
 
 void PluginMedia::open(const void *player, const QString &path, QWidget *display)

@@ -4,8 +4,10 @@
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QMediaFormat>
 #include <QMediaPlayer>
 #include <QPainter>
 #include <QThread>
@@ -15,6 +17,7 @@
 #include <QVideoSink>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 
 namespace kit {
 
@@ -69,6 +72,8 @@ private:
     bool showing_ = false;
 };
 
+static QUrl fileUrl(const QString &path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
+
 static bool anySoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
 QtMedia::QtMedia(std::function<bool()> soundOutput)
@@ -78,6 +83,7 @@ QtMedia::QtMedia(std::function<bool()> soundOutput)
 
 QtMedia::~QtMedia()
 {
+    endGettingReady();
     closeAll();
     // The players first, then the sinks they drew into, once their thread has ended.
     for (Device &d : devices_)
@@ -90,6 +96,7 @@ QtMedia::~QtMedia()
 
 QtMedia::Device &QtMedia::device(const void *player)
 {
+    endGettingReady();
     Device &d = devices_[player];
     if (!d.player) {
         d.audio = new QAudioOutput(this);
@@ -201,7 +208,7 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
         attachSink(d);
     }
     d.file = path;
-    d.player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    d.player->setSource(fileUrl(path));
 }
 
 void QtMedia::play(const void *player)
@@ -253,6 +260,78 @@ void QtMedia::closeAll()
             d.player->setSource(QUrl());
             d.file.clear();
         }
+}
+
+}  // namespace kit
+
+namespace kit {
+
+void QtMedia::prepare(const QString &path)
+{
+    if (gettingReady_.joinable() || !devices_.isEmpty())
+        return;
+    // The sound server's client is asked here, on the screens' thread, which
+    // keeps it: it reconnects through this thread's timers.
+    const QAudioDevice output = soundOutput_() ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+    gettingReady_ = std::thread([this, path, output] {
+        yieldToTheScreens();
+        getReady(path, output);
+        prepared_ = true;
+    });
+}
+
+// The backend (Qt's GStreamer plugin, GStreamer's registry, scanned on a first
+// run), then a player of its own that loads `path` paused: the demuxer, the
+// decoders and the outputs are loaded and the first picture decoded, and none
+// of it is seen or heard. Everything it makes lives and ends on this thread.
+void QtMedia::getReady(const QString &path, const QAudioDevice &output)
+{
+    QMediaFormat().supportedFileFormats(QMediaFormat::Decode);  // makes the backend
+    if (!QFileInfo(path).isFile())
+        return;
+    // The loop comes after the backend: the backend's device watch stays with
+    // the screens' thread, which outlives this one.
+    QEventLoop loop;
+    {
+        std::lock_guard lock(gettingReadyLock_);
+        if (stopGettingReady_)
+            return;
+        gettingReadyLoop_ = &loop;
+    }
+    {
+        // The outputs first: the player goes before them.
+        QVideoSink frames;
+        std::optional<QAudioOutput> sound;
+        if (!output.isNull())
+            sound.emplace(output);
+        QMediaPlayer player;
+        player.setVideoSink(&frames);
+        if (sound)
+            player.setAudioOutput(&*sound);
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&loop](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::InvalidMedia)
+                loop.quit();
+        });
+        QObject::connect(&player, &QMediaPlayer::errorOccurred, &loop, &QEventLoop::quit);
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);  // a stream that never loads
+        player.setSource(fileUrl(path));
+        loop.exec();
+    }
+    std::lock_guard lock(gettingReadyLock_);
+    gettingReadyLoop_ = nullptr;
+}
+
+void QtMedia::endGettingReady()
+{
+    if (!gettingReady_.joinable())
+        return;
+    {
+        std::lock_guard lock(gettingReadyLock_);
+        stopGettingReady_ = true;
+        if (gettingReadyLoop_)
+            QMetaObject::invokeMethod(gettingReadyLoop_, &QEventLoop::quit, Qt::QueuedConnection);
+    }
+    gettingReady_.join();
 }
 
 }  // namespace kit

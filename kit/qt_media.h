@@ -10,9 +10,14 @@
 #include <QObject>
 #include <QPointer>
 #include <QThread>
+#include <atomic>
 #include <functional>
+#include <mutex>
+#include <thread>
 
+class QAudioDevice;
 class QAudioOutput;
+class QEventLoop;
 class QMediaPlayer;
 class QVideoSink;
 
@@ -31,11 +36,17 @@ public:
     State state(const void *player) const override;
     QString openFile(const void *player) const override;
     void closeAll() override;
+    // Loads the backend and, by prerolling `path` unseen and unheard, the
+    // decoders and outputs it needs, on a thread of its own; the first open or
+    // play cuts it short and waits for its end.
+    void prepare(const QString &path) override;
 
     // How far the player has played, and whether a failure has run its course:
     // for tests that watch the real backend.
     qint64 position(const void *player) const;
     bool failed(const void *player) const;
+    // Whether what prepare began has run its course (or been cut short).
+    bool prepared() const { return prepared_; }
 
 private:
     struct Device {
@@ -49,12 +60,19 @@ private:
         bool understood = false; // the backend recognised the file (it loaded)
     };
     Device &device(const void *player);
+    void getReady(const QString &path, const QAudioDevice &output);
+    void endGettingReady();
     void newBackendPlayer(const void *player);
     void attachSink(Device &d);
     void fail(const void *player, const QString &backendText, bool formatError);
     QHash<const void *, Device> devices_;
     std::function<bool()> soundOutput_;
     QThread frameThread_;
+    std::thread gettingReady_;
+    std::mutex gettingReadyLock_;   // guards the two below
+    QEventLoop *gettingReadyLoop_ = nullptr;
+    bool stopGettingReady_ = false;
+    std::atomic<bool> prepared_ = false;
 };
 
 }  // namespace kit

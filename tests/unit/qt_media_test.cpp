@@ -33,6 +33,42 @@ TEST_F(QtMediaTest, TheShippedClipPlaysAndIsDrawnAtItsOwnSizeFromTheTopLeft)
     EXPECT_TRUE(boxes->shown.isEmpty()) << boxes->shown.join(QLatin1Char('\n')).toStdString();
 }
 
+// Got ready ahead, the backend made and the clip prerolled unseen on a thread
+// of its own, the clip then plays as it would have: whether Play waits for
+// that to be done or cuts it short.
+TEST_F(QtMediaTest, TheClipGotReadyAheadPlaysAndIsDrawn)
+{
+    for (const bool waitForIt : {true, false}) {
+        kit::QtMedia ahead{[] { return true; }};
+        QWidget screen;
+        screen.resize(640, 480);
+        ahead.prepare(shipped(QStringLiteral("Video/intro.avi")));
+        if (waitForIt) {
+            ASSERT_TRUE(eventually([&] { return ahead.prepared(); }));
+        }
+        EXPECT_TRUE(screen.findChildren<QWidget *>().isEmpty()) << "getting ready drew something";
+        ahead.open(&player, shipped(QStringLiteral("Video/intro.avi")), &screen);
+        ahead.play(&player);
+        ASSERT_TRUE(eventually([&] { return ahead.position(&player) > 200; })) << "the clip never advanced";
+        QWidget *surface = screen.findChild<QWidget *>();
+        ASSERT_TRUE(surface);
+        EXPECT_TRUE(eventually([&] { return surface->size() == QSize(640, 480) && !surface->isHidden(); }));
+    }
+    EXPECT_TRUE(boxes->shown.isEmpty()) << boxes->shown.join(QLatin1Char('\n')).toStdString();
+}
+
+// The game may end while the loading bar runs: getting ready is cut short,
+// whatever it was doing, and a file it cannot load costs nothing.
+TEST_F(QtMediaTest, EndingWhileGettingReadyOrGettingAMissingFileReadyIsQuiet)
+{
+    for (const QString &name : {QStringLiteral("Video/intro.avi"), QStringLiteral("Video/outro.avi")}) {
+        kit::QtMedia ahead{[] { return true; }};
+        ahead.prepare(shipped(name));
+    }
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes->shown.isEmpty()) << boxes->shown.join(QLatin1Char('\n')).toStdString();
+}
+
 TEST_F(QtMediaTest, EveryShippedTrackPlays)
 {
     const QStringList tracks = QDir(shipped(QStringLiteral("music"))).entryList({"*.wav", "*.mp3"}, QDir::Files);

@@ -3,8 +3,9 @@
 # with openbox, driven through the X server's input.
 #   intro_and_music.sh BUILD_DIR sound    a private sound server with a null sink
 #   intro_and_music.sh BUILD_DIR silent   no sound output at all
-# Play is pressed five times in a row: each time the clip's pictures move, no
-# error box opens and, with the server, its sound reaches the sink; once more
+# The media layer is loaded while the loading bar runs; once it has prerolled
+# the clip, Play is pressed five times in a row: each time the clip's pictures
+# move, no error box opens and, with the server, its sound reaches the sink; once more
 # after the clip has ended, and the pictures move again. Then a
 # music track is double-clicked: heard with the server, a box without.
 set -eu
@@ -20,6 +21,7 @@ start_game "$build"
 
 # The title screen; its font notice answered, "Go!" starts the loading bar.
 to_the_intro_screen
+wait_for 60 clip_ready || fail "the media layer did not get the clip ready before Play"
 shot "$intro" 600x440+20+30 before
 
 # Play, five times in a row. The clip's corner (below the buttons) must move.

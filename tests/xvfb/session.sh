@@ -156,3 +156,9 @@ intro_is_up() {
 # A region of a window, captured now.
 shot() { import -window "$1" -crop "$2" +repage "$scratch/$3.png"; }
 differs() { [ "$(compare -metric AE "$scratch/$1.png" "$scratch/$2.png" null: 2>&1 | cut -d' ' -f1)" -gt 500 ]; }
+
+# The intro clip's demuxer and decoder are in the game's process: the media
+# layer has prerolled the clip, or played it.
+clip_ready() { grep -q 'libgstavi\.so' "/proc/$game/maps" && grep -q 'libgstjpeg\.so' "/proc/$game/maps"; }
+# Ends the game started last, so that another may start.
+end_game() { kill "$game" 2>/dev/null || true; wait "$game" 2>/dev/null || true; }
