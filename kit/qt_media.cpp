@@ -15,6 +15,7 @@
 #include <QVideoSink>
 #include <QWidget>
 #include <cstdio>
+#include <gst/gst.h>
 
 namespace kit {
 
@@ -69,11 +70,36 @@ private:
     bool showing_ = false;
 };
 
-static bool anySoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
-
-QtMedia::QtMedia(std::function<bool()> soundOutput)
-    : soundOutput_(soundOutput ? std::move(soundOutput) : std::function<bool()>(anySoundOutput))
+// Whether the sound server (PulseAudio, or PipeWire speaking its protocol)
+// takes a connection now: its sink opens only when it does.
+static bool soundServerAnswers()
 {
+    if (!gst_is_initialized())
+        gst_init(nullptr, nullptr);
+    GstElement *sink = gst_element_factory_make("pulsesink", nullptr);
+    if (!sink)
+        return false;
+    const bool open = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+    return open;
+}
+
+QtMedia::QtMedia(std::function<bool()> soundOutput) : soundOutput_(std::move(soundOutput)) {}
+
+// The backend's list of outputs is made once: it keeps a sound server's
+// output after the server has gone, and a file played there fails as if it
+// were damaged. So the server is asked itself; the list counts only where
+// sound never went through one (a sound card alone).
+bool QtMedia::soundOutputNow()
+{
+    if (soundOutput_)
+        return soundOutput_();
+    if (soundServerAnswers()) {
+        serverSeen_ = true;
+        return true;
+    }
+    return !serverSeen_ && !QMediaDevices::audioOutputs().isEmpty();
 }
 
 QtMedia::~QtMedia()
@@ -164,7 +190,18 @@ void QtMedia::fail(const void *player, const QString &backendText, bool formatEr
         return;
     d.reportedFor = d.generation;
     std::fprintf(stderr, "tarnvale: media: %s: %s\n", qPrintable(d.file), qPrintable(backendText));
-    const MediaFailure failure = formatError || !d.understood ? MediaFailure::UnknownFormat : MediaFailure::Damaged;
+    // A sound output that went away while the file played is no fault of the
+    // file: a clip goes on as pictures, as it plays with no output at all.
+    const bool soundLost = d.player->audioOutput() && !soundOutputNow();
+    if (soundLost)
+        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(d.file));
+    if (soundLost && d.surface) {
+        QTimer::singleShot(0, this, [this, player, generation = d.generation] { playOnWithoutSound(player, generation); });
+        return;
+    }
+    const MediaFailure failure = soundLost ? MediaFailure::NoSoundOutput
+                                 : formatError || !d.understood ? MediaFailure::UnknownFormat
+                                                                : MediaFailure::Damaged;
     const QString text = mediaFailureText(failure, d.file);
     if (d.surface)
         d.surface->clear();
@@ -178,6 +215,22 @@ void QtMedia::fail(const void *player, const QString &backendText, bool formatEr
     });
 }
 
+// The clip picks up where its sound failed, on a backend player of its own
+// with no sound output; its failures from now on are reported as ever.
+void QtMedia::playOnWithoutSound(const void *player, int generation)
+{
+    Device &d = devices_[player];
+    if (d.generation != generation || d.file.isEmpty())
+        return;
+    const qint64 at = d.player->position();
+    newBackendPlayer(player);
+    d.reportedFor = -1;
+    d.player->setAudioOutput(nullptr);
+    d.player->setSource(QUrl::fromLocalFile(QFileInfo(d.file).absoluteFilePath()));
+    d.player->setPosition(at);
+    d.player->play();
+}
+
 void QtMedia::open(const void *player, const QString &path, QWidget *display)
 {
     Device &d = device(player);
@@ -189,7 +242,7 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
     if (d.surface)
         d.surface->clear();
     checkMediaFile(path);
-    const bool sound = soundOutput_();
+    const bool sound = soundOutputNow();
     if (!display && !sound) {
         std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(path));
         throw Error(mediaFailureText(MediaFailure::NoSoundOutput, path));

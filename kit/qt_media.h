@@ -2,7 +2,8 @@
 // media player control, sound through the default audio output, a clip's
 // frames drawn into the screen at their own size from the top-left, under the
 // screen's controls. With no sound output a clip plays as pictures alone and a
-// sound file is refused with the "no sound output" text.
+// sound file is refused with the "no sound output" text; an output lost while
+// playing ends the same way, and one that comes back is used again.
 #pragma once
 #include "kit/media.h"
 
@@ -22,8 +23,9 @@ class VideoSurface;
 
 class QtMedia : public QObject, public Media {
 public:
-    // `soundOutput` says whether the system has somewhere to play sound; by
-    // default, whether the backend lists any audio output device.
+    // `soundOutput` says whether the system has somewhere to play sound now;
+    // by default, whether the sound server answers, or, where sound never went
+    // through one, whether the backend lists any audio output device.
     explicit QtMedia(std::function<bool()> soundOutput = {});
     ~QtMedia() override;
     void open(const void *player, const QString &path, QWidget *display) override;
@@ -52,8 +54,11 @@ private:
     void newBackendPlayer(const void *player);
     void attachSink(Device &d);
     void fail(const void *player, const QString &backendText, bool formatError);
+    bool soundOutputNow();
+    void playOnWithoutSound(const void *player, int generation);
     QHash<const void *, Device> devices_;
     std::function<bool()> soundOutput_;
+    bool serverSeen_ = false;  // sound has gone through a sound server
     QThread frameThread_;
 };
 
