@@ -1,9 +1,11 @@
 #include "kit/qt_media.h"
 
 #include "kit/application.h"
+#include "kit/paths.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
@@ -15,6 +17,8 @@
 #include <QVideoSink>
 #include <QWidget>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 #include <gst/gst.h>
 
 namespace kit {
@@ -83,6 +87,30 @@ static bool soundServerAnswers()
     gst_element_set_state(sink, GST_STATE_NULL);
     gst_object_unref(sink);
     return open;
+}
+
+// The backend opens a file by a name Qt spells in UTF-8. A name in another
+// code page (a track copied from an old disk) cannot be spelled so: the file
+// is opened here by its bytes and handed over by its descriptor's name.
+void QtMedia::setSource(Device &d)
+{
+    d.opened.reset();
+    const QByteArray bytes = toLocalName(d.file);
+    if (bytes == QFile::encodeName(d.file)) {
+        d.player->setSource(QUrl::fromLocalFile(QFileInfo(d.file).absoluteFilePath()));
+        return;
+    }
+    auto file = std::make_shared<QFile>();
+    const int descriptor = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        const QString name = d.file;
+        d.file.clear();
+        throw Error(QStringLiteral("Не удается прочитать файл %1.").arg(shownName(name)));
+    }
+    d.opened = std::move(file);
+    d.player->setSource(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(descriptor)));
 }
 
 QtMedia::QtMedia(std::function<bool()> soundOutput) : soundOutput_(std::move(soundOutput)) {}
@@ -189,12 +217,12 @@ void QtMedia::fail(const void *player, const QString &backendText, bool formatEr
     if (d.reportedFor == d.generation || d.file.isEmpty())
         return;
     d.reportedFor = d.generation;
-    std::fprintf(stderr, "tarnvale: media: %s: %s\n", qPrintable(d.file), qPrintable(backendText));
+    std::fprintf(stderr, "tarnvale: media: %s: %s\n", qPrintable(shownName(d.file)), qPrintable(backendText));
     // A sound output that went away while the file played is no fault of the
     // file: a clip goes on as pictures, as it plays with no output at all.
     const bool soundLost = d.player->audioOutput() && !soundOutputNow();
     if (soundLost)
-        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(d.file));
+        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(shownName(d.file)));
     if (soundLost && d.surface) {
         QTimer::singleShot(0, this, [this, player, generation = d.generation] { playOnWithoutSound(player, generation); });
         return;
@@ -226,7 +254,13 @@ void QtMedia::playOnWithoutSound(const void *player, int generation)
     newBackendPlayer(player);
     d.reportedFor = -1;
     d.player->setAudioOutput(nullptr);
-    d.player->setSource(QUrl::fromLocalFile(QFileInfo(d.file).absoluteFilePath()));
+    try {
+        setSource(d);
+    } catch (const Error &e) {
+        if (!Application::ended())
+            Application::errorBox(e.text());
+        return;
+    }
     d.player->setPosition(at);
     d.player->play();
 }
@@ -244,7 +278,7 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
     checkMediaFile(path);
     const bool sound = soundOutputNow();
     if (!display && !sound) {
-        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(path));
+        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(shownName(path)));
         throw Error(mediaFailureText(MediaFailure::NoSoundOutput, path));
     }
     // No sound output is no fault of a clip: it plays as pictures alone.
@@ -254,7 +288,7 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
         attachSink(d);
     }
     d.file = path;
-    d.player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    setSource(d);
 }
 
 void QtMedia::play(const void *player)
@@ -305,6 +339,7 @@ void QtMedia::closeAll()
             d.player->stop();
             d.player->setSource(QUrl());
             d.file.clear();
+            d.opened.reset();
         }
 }
 

@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <QThread>
 #include <functional>
+#include <memory>
 
 class QAudioOutput;
+class QFile;
 class QMediaPlayer;
 class QVideoSink;
 
@@ -46,6 +48,7 @@ private:
         QPointer<VideoSurface> surface;
         QVideoSink *sink = nullptr;  // the player's frames; lives on frameThread_
         QString file;
+        std::shared_ptr<QFile> opened;  // a file whose name Qt cannot spell, opened by its bytes
         int generation = 0;      // counts opens: an error is reported once per open
         int reportedFor = -1;
         bool understood = false; // the backend recognised the file (it loaded)
@@ -53,6 +56,7 @@ private:
     Device &device(const void *player);
     void newBackendPlayer(const void *player);
     void attachSink(Device &d);
+    void setSource(Device &d);
     void fail(const void *player, const QString &backendText, bool formatError);
     bool soundOutputNow();
     void playOnWithoutSound(const void *player, int generation);
