@@ -12,9 +12,12 @@
 #include "kit/shell_copy.h"
 #include "state/game_state.h"
 #include "state/random_draw.h"
+#include "tools/scenario/runner.h"
 #include "windows/inventory.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,6 +25,9 @@
 #include <random>
 
 using kit::Application;
+
+const std::pair<const char *, int> kStagedVariables[6] = {
+    {"DickStage", 3}, {"DwarfStage", 3}, {"TanyaStage", 3}, {"JamesStage", 3}, {"JourneyStage", 2}, {"LibrarianMode", 2}};
 
 namespace {
 
@@ -41,11 +47,13 @@ class Player;
 
 // Boxes that keep the player playing while they are open, as the real nested
 // loop keeps delivering input and ticks.
+// While a checkpoint's script runs, its boxes are the script's to answer.
 class PlayerBoxes : public kit::Boxes {
 public:
     explicit PlayerBoxes(Player *player) : player_(player) {}
     void notice(const QString &text) override;
     void error(const QString &text) override;
+    ScenarioRunner *script = nullptr;
 
 private:
     Player *player_;
@@ -245,6 +253,8 @@ private:
             return;
         for (kit::Form *form : Application::stack())
             play_.screens.insert(form->instanceName());
+        for (const auto &[name, cap] : kStagedVariables)
+            play_.stages[QLatin1String(name)].insert(variable(name));
         if (Application::ended()) {
             // The ending's notice may not be the last box: travel timers keep
             // ticking under it, and their coin notices open on top of it.
@@ -299,12 +309,22 @@ private:
     bool trace_;
 };
 
-void PlayerBoxes::notice(const QString &text) { player_->boxOpened(false, text); }
-void PlayerBoxes::error(const QString &text) { player_->boxOpened(true, text); }
+void PlayerBoxes::notice(const QString &text)
+{
+    if (script)
+        return script->runWhileBoxOpen();
+    player_->boxOpened(false, text);
+}
+void PlayerBoxes::error(const QString &text)
+{
+    if (script)
+        return script->runWhileBoxOpen();
+    player_->boxOpened(true, text);
+}
 
 }  // namespace
 
-RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace)
+RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace, const QString &checkpoint)
 {
     // A fresh program: zeroed variables, the random draw from its start, new seams.
     for (int i = 0; i < GameVariableCount; ++i)
@@ -313,14 +333,46 @@ RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace)
     QTemporaryDir fonts;
     auto clock = std::make_unique<kit::VirtualClock>();
     Player player(seed, steps, clock.get(), trace);
+    auto boxes = std::make_unique<PlayerBoxes>(&player);
+    PlayerBoxes *playerBoxes = boxes.get();
+    auto media = std::make_unique<kit::RecordingMedia>();
+    std::unique_ptr<ScenarioRunner> script;
+    bool handedOver = false;
+    if (!checkpoint.isEmpty()) {
+        QFile file(checkpoint);
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            player.play().failure = QStringLiteral("cannot read the checkpoint %1").arg(checkpoint);
+            return player.play();
+        }
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        script = std::make_unique<ScenarioRunner>(checkpoint, lines, QFileInfo(checkpoint).absolutePath());
+        script->setClock(clock.get());
+        script->setMedia(media.get());
+        // The script's end is where the random play begins.
+        script->setHandOver([&player, playerBoxes, &handedOver](bool insideBox) {
+            handedOver = true;
+            playerBoxes->script = nullptr;
+            player.playOn(insideBox);
+        });
+        playerBoxes->script = script.get();
+        player.play().start = QFileInfo(checkpoint).completeBaseName();
+    }
     GameSeams seams;
     seams.clock = std::move(clock);
-    seams.boxes = std::make_unique<PlayerBoxes>(&player);
+    seams.boxes = std::move(boxes);
     seams.shell = std::make_unique<kit::SilentShellCopy>();
-    seams.media = std::make_unique<kit::RecordingMedia>();
+    seams.media = std::move(media);
     seams.fontsFolder = fonts.path();
     player.start(std::move(seams));
-    player.playOn(false);
+    if (script) {
+        const int code = script->runToEnd();
+        if (code != 0 && !player.play().failed())
+            player.play().failure = QStringLiteral("the checkpoint %1 did not play to its end (exit %2)").arg(checkpoint).arg(code);
+        else if (!handedOver && !player.play().failed())
+            player.play().failure = QStringLiteral("the checkpoint %1 ended the game: nothing is left to play").arg(checkpoint);
+    } else {
+        player.playOn(false);
+    }
     RestlessPlay play = player.play();
     Application::reset();
     return play;

@@ -37,6 +37,10 @@ public:
     void removeAtEnd(const QString &folder) { scratch_ = folder; }
     // Writes the dump to this file as the script ends (not when it fails).
     void setFinalDump(const QString &file) { finalDump_ = file; }
+    // When the script has run out, `playOn` takes over the game where it
+    // stands instead of ending it; `insideBox` when that is inside a box,
+    // which `playOn` must answer before it returns.
+    void setHandOver(std::function<void(bool insideBox)> playOn) { handOver_ = std::move(playOn); }
 
     // Real mode (real_steps.cpp): input through the X server, real time, and
     // after every step the window system's stacking checked against the game's.
@@ -49,7 +53,7 @@ private:
     // Ends the run with this code: the program ends, the step is abandoned.
     [[noreturn]] void finish(Exit code, const QString &message = QString());
     void runNextStep();
-    void endOfScript();
+    void endOfScript(bool insideBox = false);
     [[noreturn]] void malformed(const QString &why);
     void step(const QString &line);
     void pointerStep(const QString &verb, const QString &rest);
@@ -89,6 +93,7 @@ private:
     kit::RecordingMedia *media_ = nullptr;
     QString scratch_;
     QString finalDump_;
+    std::function<void(bool)> handOver_;
     RealDesktop *real_ = nullptr;
     RealWait *realWait_ = nullptr;  // the step waiting in real time, if one is
     bool over_ = false;
