@@ -12,7 +12,9 @@
 #include "kit/shell_copy.h"
 #include "state/game_state.h"
 #include "state/random_draw.h"
+#include "tools/scenario/headless_driver.h"
 #include "tools/scenario/runner.h"
+#include "tools/scenario/script.h"
 #include "windows/inventory.h"
 
 #include <QApplication>
@@ -331,23 +333,39 @@ RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace, const QStrin
         *GameVariables[i].value = 0;
     RandomSeed = 0;
     QTemporaryDir fonts;
-    auto clock = std::make_unique<kit::VirtualClock>();
-    Player player(seed, steps, clock.get(), trace);
-    auto boxes = std::make_unique<PlayerBoxes>(&player);
-    PlayerBoxes *playerBoxes = boxes.get();
-    auto media = std::make_unique<kit::RecordingMedia>();
+    GameSeams seams;
     std::unique_ptr<ScenarioRunner> script;
-    bool handedOver = false;
+    std::unique_ptr<HeadlessDriver> driver;
+    QString fault;
     if (!checkpoint.isEmpty()) {
         QFile file(checkpoint);
-        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            player.play().failure = QStringLiteral("cannot read the checkpoint %1").arg(checkpoint);
-            return player.play();
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            scenario::Script read = scenario::readScript(checkpoint, lines, QFileInfo(checkpoint).absolutePath());
+            fault = read.faults.join(QLatin1Char('\n'));
+            script = std::make_unique<ScenarioRunner>(checkpoint, QFileInfo(checkpoint).absolutePath(), std::move(read.steps));
+            // The checkpoint's seams are the headless runner's: its clock and media are the player's too.
+            driver = std::make_unique<HeadlessDriver>(*script, seams);
+            script->setDriver(driver.get());
+        } else {
+            fault = QStringLiteral("cannot read the checkpoint %1").arg(checkpoint);
         }
-        const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-        script = std::make_unique<ScenarioRunner>(checkpoint, lines, QFileInfo(checkpoint).absolutePath());
-        script->setClock(clock.get());
-        script->setMedia(media.get());
+    } else {
+        seams.clock = std::make_unique<kit::VirtualClock>();
+        seams.shell = std::make_unique<kit::SilentShellCopy>();
+        seams.media = std::make_unique<kit::RecordingMedia>();
+    }
+    Player player(seed, steps, static_cast<kit::VirtualClock *>(seams.clock.get()), trace);
+    if (!fault.isEmpty()) {
+        player.play().failure = fault;
+        return player.play();
+    }
+    auto boxes = std::make_unique<PlayerBoxes>(&player);
+    PlayerBoxes *playerBoxes = boxes.get();
+    seams.boxes = std::move(boxes);
+    seams.fontsFolder = fonts.path();
+    bool handedOver = false;
+    if (script) {
         // The script's end is where the random play begins.
         script->setHandOver([&player, playerBoxes, &handedOver](bool insideBox) {
             handedOver = true;
@@ -357,12 +375,6 @@ RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace, const QStrin
         playerBoxes->script = script.get();
         player.play().start = QFileInfo(checkpoint).completeBaseName();
     }
-    GameSeams seams;
-    seams.clock = std::move(clock);
-    seams.boxes = std::move(boxes);
-    seams.shell = std::make_unique<kit::SilentShellCopy>();
-    seams.media = std::move(media);
-    seams.fontsFolder = fonts.path();
     player.start(std::move(seams));
     if (script) {
         const int code = script->runToEnd();
