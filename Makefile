@@ -45,7 +45,7 @@ FUZZ_SECONDS := 60
 fuzz: build
 	tools/fuzz.sh $(FUZZ_SECONDS)
 
-# The restless player's long run: about a million steps over 110 seeds, each
+# The restless player's long run: some 775 000 steps over 110 seeds, each
 # from the game's start or from the end of one of the checkpoint scenarios;
 # every screen, both endings and every dialogue stage must be met.
 RESTLESS_CHECKPOINTS := tests/scenarios/civil/square_and_shop.scn,tests/scenarios/agency/past_the_guard.scn,$\

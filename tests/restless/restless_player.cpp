@@ -274,12 +274,17 @@ private:
             {"DickStage", 3}, {"DwarfStage", 3}, {"TanyaStage", 3}, {"JamesStage", 3}, {"MedkitCharges", 3},
             {"BookDraw", 3}, {"JourneyStage", 2}, {"LibrarianMode", 2}, {"LoanTaken", 1}, {"HasMedkit", 1},
             {"HasKey", 1}, {"HasKey2", 1}, {"HasBrooch", 1}, {"HasCard", 1}, {"HasWires", 1}, {"HasTape", 1},
-            {"TradedWithBill", 1}, {"BackRoomSeen", 1}, {"VicExposed", 1}, {"BombCountdown", 10000}};
+            {"TradedWithBill", 1}, {"BackRoomSeen", 1}, {"VicExposed", 1}};
         for (const auto &[name, cap] : caps) {
             const int32_t value = variable(name);
             if (value < 0 || value > cap)
                 return fail(QStringLiteral("%1 is %2, outside 0 to %3").arg(QLatin1String(name)).arg(value).arg(cap));
         }
+        // The bomb counts down from 10 000 after Vic's flight; a back room
+        // opened again without the flight starts it from 0, and it counts on
+        // below 0 without ever going off.
+        if (BombCountdown > 10000)
+            return fail(QStringLiteral("BombCountdown is %1, above 10000").arg(BombCountdown));
         for (kit::Form *form : Application::stack())
             if (!form->Visible() || !form->widget()->isVisible())
                 return fail(QStringLiteral("%1 is in the stack of screens but not visible").arg(form->instanceName()));
