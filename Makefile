@@ -45,6 +45,12 @@ FUZZ_SECONDS := 60
 fuzz: build
 	tools/fuzz.sh $(FUZZ_SECONDS)
 
-# The restless player's long run: over a million steps, over 110 seeds (about 70 % of them end early, by the game).
+# The restless player's long run: some 775 000 steps over 110 seeds, each
+# from the game's start or from the end of one of the checkpoint scenarios;
+# every screen, both endings and every dialogue stage must be met.
+RESTLESS_CHECKPOINTS := tests/scenarios/civil/square_and_shop.scn,tests/scenarios/agency/past_the_guard.scn,$\
+  tests/scenarios/bar/talk_vic.scn,tests/scenarios/dialogues/tanya_stages.scn,$\
+  tests/scenarios/dialogues/dwarf_stages.scn,tests/scenarios/dialogues/dick_stages.scn,$\
+  tests/restless/checkpoints/escape_countdown_running.scn,tests/restless/checkpoints/bomb_last_seconds.scn
 restless: build
-	$(BUILD)/tarnvale-restless --seeds 1-110 --steps 13000 --require pust,barh,agen
+	$(BUILD)/tarnvale-restless --seeds 1-110 --steps 13000 --checkpoints $(RESTLESS_CHECKPOINTS) --require-all

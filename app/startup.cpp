@@ -32,8 +32,9 @@ void prepareToolkit()
 void prepareFonts()
 {
     kit::setGameFont(QStringLiteral("Zuzada2"), QStringLiteral("UFICFont.TTF"));
-    const QString installed = QDir(kit::Application::fontsFolder()).filePath(QStringLiteral("UFICFont.TTF"));
-    if (QFileInfo::exists(installed))
+    const QString folder = kit::Application::fontsFolder();
+    const QString installed = QDir(folder).filePath(QStringLiteral("UFICFont.TTF"));
+    if (!folder.isEmpty() && QFileInfo::exists(installed))
         kit::useInstalledFont(installed);
 }
 

@@ -16,7 +16,12 @@ set(TARNVALE_MEDIA_PLUGIN_DIRS "plugins;../lib/tarnvale" CACHE STRING
 add_library(tarnvale_qt_media_code OBJECT kit/qt_media.cpp)
 set_target_properties(tarnvale_qt_media_code PROPERTIES POSITION_INDEPENDENT_CODE ON)
 target_include_directories(tarnvale_qt_media_code PUBLIC ${CMAKE_SOURCE_DIR})
-target_link_libraries(tarnvale_qt_media_code PUBLIC Qt6::Widgets Qt6::Multimedia)
+# GStreamer itself, under Qt Multimedia: to ask the sound server whether it is there.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(GSTREAMER REQUIRED gstreamer-1.0)
+target_link_libraries(tarnvale_qt_media_code PUBLIC Qt6::Widgets Qt6::Multimedia ${GSTREAMER_LINK_LIBRARIES})
+# Its headers only: its flags (-pthread) would stop the shared precompiled header.
+target_include_directories(tarnvale_qt_media_code SYSTEM PRIVATE ${GSTREAMER_INCLUDE_DIRS})
 
 add_library(tarnvale_qt_media MODULE kit/qt_media_plugin.cpp)
 target_link_libraries(tarnvale_qt_media PRIVATE tarnvale_qt_media_code)

@@ -279,6 +279,7 @@ private:
     void refresh();
     QString directory_;
     QStringList mask_{QStringLiteral("*.*")};
+    QStringList names_;  // the entries' own names (see fromLocalName), as listed
 };
 
 // A panel with a coloured border of a given width and rounded corners.

@@ -3,11 +3,13 @@
 #include "kit/kit_state.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
 #include <QWidget>
+#include <fontconfig/fontconfig.h>
 
 namespace kit {
 
@@ -68,6 +70,9 @@ void setGameFont(const QString &alias, const QString &fileName)
 
 bool useInstalledFont(const QString &fontFile)
 {
+    // Qt reads a truncated font too, and draws its lost glyphs as nothing.
+    if (!isReadableFontFile(fontFile))
+        return false;
     const int id = QFontDatabase::addApplicationFont(fontFile);
     if (id < 0)
         return false;
@@ -88,6 +93,60 @@ bool useInstalledFont(const QString &fontFile)
         w->update();
     }
     return true;
+}
+
+// An OpenType or TrueType file (or a collection of them) begins with a table
+// directory: each table's offset and length, 16 bytes a table after a 12-byte
+// header, big-endian. A truncated file still lists the tables it lost.
+static bool tablesWithinFile(const QByteArray &data)
+{
+    const auto number = [&](qsizetype at, int bytes) -> qint64 {
+        if (at < 0 || at + bytes > data.size())
+            return -1;
+        qint64 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = value << 8 | quint8(data[at + i]);
+        return value;
+    };
+    QList<qint64> directories{0};
+    if (data.startsWith("ttcf")) {
+        const qint64 faces = number(8, 4);
+        directories.clear();
+        for (qint64 i = 0; i < faces && i < 4096; ++i)
+            directories << number(12 + 4 * i, 4);
+    }
+    if (directories.isEmpty())
+        return false;
+    for (const qint64 directory : directories) {
+        const qint64 tables = number(directory + 4, 2);
+        if (directory < 0 || tables <= 0)
+            return false;
+        for (qint64 i = 0; i < tables; ++i) {
+            const qint64 entry = directory + 12 + 16 * i;
+            const qint64 offset = number(entry + 8, 4), length = number(entry + 12, 4);
+            if (offset < 0 || length < 0 || offset + length > data.size())
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isReadableFontFile(const QString &fontFile)
+{
+    const QByteArray path = QFile::encodeName(fontFile);
+    int faces = 0;
+    FcPattern *pattern = FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(path.constData()), 0, nullptr, &faces);
+    if (!pattern)
+        return false;
+    FcPatternDestroy(pattern);
+    QFile file(fontFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = file.readAll();
+    // fontconfig reads other kinds too (Type 1, bitmap fonts), which have no table directory.
+    const bool sfnt = data.startsWith("ttcf") || data.startsWith("OTTO") || data.startsWith("true")
+                      || data.startsWith(QByteArray("\x00\x01\x00\x00", 4));
+    return !sfnt || tablesWithinFile(data);
 }
 
 void forgetGameFont()

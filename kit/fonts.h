@@ -24,8 +24,14 @@ void setGameFont(const QString &alias, const QString &fileName);
 
 // Makes a font file installed in the fonts folder usable by this program.
 // When it is the game's font, its family stands in for the alias from now on
-// and screens already drawn are redrawn with it. False if it is not a font.
+// and screens already drawn are redrawn with it. False if it is not a whole
+// font (isReadableFontFile).
 bool useInstalledFont(const QString &fontFile);
+
+// Whether a font file is whole: fontconfig reads a face from it, and every
+// table its directory lists lies within the file (fontconfig alone accepts a
+// truncated file, with its name and glyphs cut off).
+bool isReadableFontFile(const QString &fontFile);
 
 // Forgets the game's font and every font file made usable: as at start.
 void forgetGameFont();

@@ -9,7 +9,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <algorithm>
+#include <dirent.h>
+#include <sys/stat.h>
 
 namespace kit {
 
@@ -122,21 +126,39 @@ void FileListBox::SetDirectory(const QString &path)
 void FileListBox::refresh()
 {
     clear();
-    QDir folder(directory_);
-    // Hidden files (a "._" copy left by another system) are not the player's music.
-    QStringList names = folder.entryList(mask_, QDir::Files, QDir::NoSort);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+    names_.clear();
+    // Read by bytes: Qt leaves out a name that is not valid UTF-8 (a track
+    // named in an old code page), and the player would never see that file.
+    QList<QRegularExpression> patterns;
+    for (const QString &pattern : mask_)
+        patterns << QRegularExpression::fromWildcard(pattern, Qt::CaseInsensitive);
+    if (DIR *folder = ::opendir(toLocalName(directory_).constData())) {
+        while (const dirent *entry = ::readdir(folder)) {
+            const QString name = fromLocalName(entry->d_name);
+            // Hidden files (a "._" copy left by another system) are not the player's music.
+            if (name.startsWith(QLatin1Char('.')))
+                continue;
+            struct stat info {};
+            if (::stat(toLocalName(QDir(directory_).filePath(name)).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+                continue;
+            // Matched as shown: the expressions refuse text with lone surrogates.
+            if (std::any_of(patterns.cbegin(), patterns.cend(), [&](const QRegularExpression &p) { return p.match(shownName(name)).hasMatch(); }))
+                names_ << name;
+        }
+        ::closedir(folder);
+    }
+    std::sort(names_.begin(), names_.end(), [](const QString &a, const QString &b) {
         return a.compare(b, Qt::CaseInsensitive) < 0;
     });
-    for (const QString &name : names)
-        addEntry(name);
+    for (const QString &name : names_)
+        addEntry(shownName(name));
 }
 
 QString FileListBox::FileName() const
 {
-    if (currentRow() < 0)
+    if (currentRow() < 0 || currentRow() >= names_.size())
         return QString();
-    return QDir(directory_).filePath(item(currentRow())->text());
+    return QDir(directory_).filePath(names_[currentRow()]);
 }
 
 bool FileListBox::applyProperty(const QString &key, const QJsonValue &value)

@@ -1,6 +1,7 @@
 #include "kit/media.h"
 
 #include "kit/application.h"
+#include "kit/paths.h"
 
 #include <QFileInfo>
 #include <sys/resource.h>
@@ -12,16 +13,16 @@ void checkMediaFile(const QString &path)
 {
     if (path.trimmed().isEmpty())
         throw Error(QStringLiteral("Не задано имя файла для открытия устройства мультимедиа."));
-    const QFileInfo file(path);
-    if (!file.exists())
-        throw Error(QStringLiteral("Не удается найти указанный файл: %1. Проверьте путь и имя файла.").arg(path));
-    if (!file.isFile() || !file.isReadable())
-        throw Error(QStringLiteral("Не удается прочитать файл %1.").arg(path));
+    // By its bytes: a name in another code page is still the file's own.
+    if (!localFileExists(path))
+        throw Error(QStringLiteral("Не удается найти указанный файл: %1. Проверьте путь и имя файла.").arg(shownName(path)));
+    if (!localFileReadable(path))
+        throw Error(QStringLiteral("Не удается прочитать файл %1.").arg(shownName(path)));
 }
 
 QString mediaFailureText(MediaFailure failure, const QString &path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QString name = shownName(QFileInfo(path).fileName());
     switch (failure) {
     case MediaFailure::UnknownFormat:
         return QStringLiteral("Формат файла %1 не поддерживается.").arg(name);

@@ -1,10 +1,12 @@
 #include "kit/qt_media.h"
 
 #include "kit/application.h"
+#include "kit/paths.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaFormat>
@@ -18,6 +20,9 @@
 #include <QWidget>
 #include <cstdio>
 #include <optional>
+#include <fcntl.h>
+#include <unistd.h>
+#include <gst/gst.h>
 
 namespace kit {
 
@@ -74,11 +79,60 @@ private:
 
 static QUrl fileUrl(const QString &path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
 
-static bool anySoundOutput() { return !QMediaDevices::audioOutputs().isEmpty(); }
-
-QtMedia::QtMedia(std::function<bool()> soundOutput)
-    : soundOutput_(soundOutput ? std::move(soundOutput) : std::function<bool()>(anySoundOutput))
+// Whether the sound server (PulseAudio, or PipeWire speaking its protocol)
+// takes a connection now: its sink opens only when it does.
+static bool soundServerAnswers()
 {
+    if (!gst_is_initialized())
+        gst_init(nullptr, nullptr);
+    GstElement *sink = gst_element_factory_make("pulsesink", nullptr);
+    if (!sink)
+        return false;
+    const bool open = gst_element_set_state(sink, GST_STATE_READY) != GST_STATE_CHANGE_FAILURE;
+    gst_element_set_state(sink, GST_STATE_NULL);
+    gst_object_unref(sink);
+    return open;
+}
+
+// The backend opens a file by a name Qt spells in UTF-8. A name in another
+// code page (a track copied from an old disk) cannot be spelled so: the file
+// is opened here by its bytes and handed over by its descriptor's name.
+void QtMedia::setSource(Device &d)
+{
+    d.opened.reset();
+    const QByteArray bytes = toLocalName(d.file);
+    if (bytes == QFile::encodeName(d.file)) {
+        d.player->setSource(QUrl::fromLocalFile(QFileInfo(d.file).absoluteFilePath()));
+        return;
+    }
+    auto file = std::make_shared<QFile>();
+    const int descriptor = ::open(bytes.constData(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0 || !file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+        const QString name = d.file;
+        d.file.clear();
+        throw Error(QStringLiteral("Не удается прочитать файл %1.").arg(shownName(name)));
+    }
+    d.opened = std::move(file);
+    d.player->setSource(QUrl::fromLocalFile(QStringLiteral("/proc/self/fd/%1").arg(descriptor)));
+}
+
+QtMedia::QtMedia(std::function<bool()> soundOutput) : soundOutput_(std::move(soundOutput)) {}
+
+// The backend's list of outputs is made once: it keeps a sound server's
+// output after the server has gone, and a file played there fails as if it
+// were damaged. So the server is asked itself; the list counts only where
+// sound never went through one (a sound card alone).
+bool QtMedia::soundOutputNow()
+{
+    if (soundOutput_)
+        return soundOutput_();
+    if (soundServerAnswers()) {
+        serverSeen_ = true;
+        return true;
+    }
+    return !serverSeen_ && !QMediaDevices::audioOutputs().isEmpty();
 }
 
 QtMedia::~QtMedia()
@@ -170,8 +224,19 @@ void QtMedia::fail(const void *player, const QString &backendText, bool formatEr
     if (d.reportedFor == d.generation || d.file.isEmpty())
         return;
     d.reportedFor = d.generation;
-    std::fprintf(stderr, "tarnvale: media: %s: %s\n", qPrintable(d.file), qPrintable(backendText));
-    const MediaFailure failure = formatError || !d.understood ? MediaFailure::UnknownFormat : MediaFailure::Damaged;
+    std::fprintf(stderr, "tarnvale: media: %s: %s\n", qPrintable(shownName(d.file)), qPrintable(backendText));
+    // A sound output that went away while the file played is no fault of the
+    // file: a clip goes on as pictures, as it plays with no output at all.
+    const bool soundLost = d.player->audioOutput() && !soundOutputNow();
+    if (soundLost)
+        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(shownName(d.file)));
+    if (soundLost && d.surface) {
+        QTimer::singleShot(0, this, [this, player, generation = d.generation] { playOnWithoutSound(player, generation); });
+        return;
+    }
+    const MediaFailure failure = soundLost ? MediaFailure::NoSoundOutput
+                                 : formatError || !d.understood ? MediaFailure::UnknownFormat
+                                                                : MediaFailure::Damaged;
     const QString text = mediaFailureText(failure, d.file);
     if (d.surface)
         d.surface->clear();
@@ -185,6 +250,28 @@ void QtMedia::fail(const void *player, const QString &backendText, bool formatEr
     });
 }
 
+// The clip picks up where its sound failed, on a backend player of its own
+// with no sound output; its failures from now on are reported as ever.
+void QtMedia::playOnWithoutSound(const void *player, int generation)
+{
+    Device &d = devices_[player];
+    if (d.generation != generation || d.file.isEmpty())
+        return;
+    const qint64 at = d.player->position();
+    newBackendPlayer(player);
+    d.reportedFor = -1;
+    d.player->setAudioOutput(nullptr);
+    try {
+        setSource(d);
+    } catch (const Error &e) {
+        if (!Application::ended())
+            Application::errorBox(e.text());
+        return;
+    }
+    d.player->setPosition(at);
+    d.player->play();
+}
+
 void QtMedia::open(const void *player, const QString &path, QWidget *display)
 {
     Device &d = device(player);
@@ -196,9 +283,9 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
     if (d.surface)
         d.surface->clear();
     checkMediaFile(path);
-    const bool sound = soundOutput_();
+    const bool sound = soundOutputNow();
     if (!display && !sound) {
-        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(path));
+        std::fprintf(stderr, "tarnvale: media: %s: no sound output\n", qPrintable(shownName(path)));
         throw Error(mediaFailureText(MediaFailure::NoSoundOutput, path));
     }
     // No sound output is no fault of a clip: it plays as pictures alone.
@@ -208,7 +295,7 @@ void QtMedia::open(const void *player, const QString &path, QWidget *display)
         attachSink(d);
     }
     d.file = path;
-    d.player->setSource(fileUrl(path));
+    setSource(d);
 }
 
 void QtMedia::play(const void *player)
@@ -259,6 +346,7 @@ void QtMedia::closeAll()
             d.player->stop();
             d.player->setSource(QUrl());
             d.file.clear();
+            d.opened.reset();
         }
 }
 
@@ -272,7 +360,7 @@ void QtMedia::prepare(const QString &path)
         return;
     // The sound server's client is asked here, on the screens' thread, which
     // keeps it: it reconnects through this thread's timers.
-    const QAudioDevice output = soundOutput_() ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
+    const QAudioDevice output = soundOutputNow() ? QMediaDevices::defaultAudioOutput() : QAudioDevice();
     gettingReady_ = std::thread([this, path, output] {
         yieldToTheScreens();
         getReady(path, output);

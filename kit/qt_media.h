@@ -2,7 +2,8 @@
 // media player control, sound through the default audio output, a clip's
 // frames drawn into the screen at their own size from the top-left, under the
 // screen's controls. With no sound output a clip plays as pictures alone and a
-// sound file is refused with the "no sound output" text.
+// sound file is refused with the "no sound output" text; an output lost while
+// playing ends the same way, and one that comes back is used again.
 #pragma once
 #include "kit/media.h"
 
@@ -14,10 +15,12 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <memory>
 
 class QAudioDevice;
 class QAudioOutput;
 class QEventLoop;
+class QFile;
 class QMediaPlayer;
 class QVideoSink;
 
@@ -27,8 +30,9 @@ class VideoSurface;
 
 class QtMedia : public QObject, public Media {
 public:
-    // `soundOutput` says whether the system has somewhere to play sound; by
-    // default, whether the backend lists any audio output device.
+    // `soundOutput` says whether the system has somewhere to play sound now;
+    // by default, whether the sound server answers, or, where sound never went
+    // through one, whether the backend lists any audio output device.
     explicit QtMedia(std::function<bool()> soundOutput = {});
     ~QtMedia() override;
     void open(const void *player, const QString &path, QWidget *display) override;
@@ -55,6 +59,7 @@ private:
         QPointer<VideoSurface> surface;
         QVideoSink *sink = nullptr;  // the player's frames; lives on frameThread_
         QString file;
+        std::shared_ptr<QFile> opened;  // a file whose name Qt cannot spell, opened by its bytes
         int generation = 0;      // counts opens: an error is reported once per open
         int reportedFor = -1;
         bool understood = false; // the backend recognised the file (it loaded)
@@ -64,9 +69,13 @@ private:
     void endGettingReady();
     void newBackendPlayer(const void *player);
     void attachSink(Device &d);
+    void setSource(Device &d);
     void fail(const void *player, const QString &backendText, bool formatError);
+    bool soundOutputNow();
+    void playOnWithoutSound(const void *player, int generation);
     QHash<const void *, Device> devices_;
     std::function<bool()> soundOutput_;
+    bool serverSeen_ = false;  // sound has gone through a sound server
     QThread frameThread_;
     std::thread gettingReady_;
     std::mutex gettingReadyLock_;   // guards the two below

@@ -9,8 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 #include <QStorageInfo>
+#include <csignal>
 
 namespace kit {
 
@@ -20,11 +20,29 @@ static QString diskFull(const QString &fileName, const QString &folder)
         .arg(fileName, QDir::toNativeSeparators(folder));
 }
 
+// A write beyond the file-size limit ends the process by a signal unless the
+// signal is ignored; ignored, the write comes back short and the copy fails
+// with its box. Nothing in the program wants that signal.
+ShellCopy::ShellCopy() { std::signal(SIGXFSZ, SIG_IGN); }
+
 bool ShellCopy::copyFile(QWidget *owner, const QString &source, const QString &destFolder)
 {
     const QFileInfo from(source);
     if (!from.isFile()) {
         reportError(owner, QStringLiteral("Не удается найти файл «%1».").arg(QDir::toNativeSeparators(source)));
+        return false;
+    }
+    if (destFolder.isEmpty()) {
+        reportError(owner, QStringLiteral("Не удается скопировать «%1»: не найдена папка, куда его положить "
+                                          "(у пользователя нет домашней папки).").arg(from.fileName()));
+        return false;
+    }
+    // Every program on the desktop reads the fonts folder: a file that is not
+    // a whole font never goes there.
+    const bool intoFonts = QDir(destFolder) == QDir(Application::fontsFolder());
+    if (intoFonts && !isReadableFontFile(source)) {
+        reportError(owner, QStringLiteral("Файл «%1» поврежден или не является файлом шрифта. Установить его нельзя.")
+                               .arg(from.fileName()));
         return false;
     }
     if (!QDir().mkpath(destFolder)) {
@@ -80,7 +98,7 @@ bool ShellCopy::copyFile(QWidget *owner, const QString &source, const QString &d
     QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
                                  | QFileDevice::ReadOther);
     // A font dropped into the fonts folder is installed, as the desktop does.
-    if (QDir(destFolder) == QDir(Application::fontsFolder()))
+    if (intoFonts)
         useInstalledFont(target);
     return true;
 }
@@ -107,7 +125,17 @@ void ShellCopy::reportError(QWidget *owner, const QString &message)
 
 QString userFontsFolder()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)).filePath(QStringLiteral("fonts"));
+    // The desktop's rule for data folders: XDG_DATA_HOME when it is absolute
+    // (a relative one is ignored), else ~/.local/share. A home that is not
+    // absolute, or is the root, is no home: the game's font would land in
+    // its own folder or at the top of the file system.
+    const QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (QDir::isAbsolutePath(dataHome))
+        return QDir(QDir::cleanPath(dataHome)).filePath(QStringLiteral("fonts"));
+    const QString home = QDir::cleanPath(qEnvironmentVariable("HOME"));
+    if (!QDir::isAbsolutePath(home) || QDir(home).isRoot())
+        return QString();
+    return QDir(home).filePath(QStringLiteral(".local/share/fonts"));
 }
 
 }  // namespace kit

@@ -10,10 +10,13 @@ namespace kit {
 class ShellCopy {
 public:
     enum class Answer { Yes, No };
+    ShellCopy();
     virtual ~ShellCopy() = default;
 
     // Copies the file at `source` into the folder `destFolder` (created if
-    // missing). Returns false when the copy failed or the user cancelled it.
+    // missing); into the fonts folder, only a whole font file. Returns false
+    // when the copy failed or the user cancelled it; an empty `destFolder`
+    // (no folder to copy to) fails with the error box.
     bool copyFile(QWidget *owner, const QString &source, const QString &destFolder);
 
 protected:
@@ -32,7 +35,8 @@ public:
     QString lastError;
 };
 
-// Where the user's fonts live: the XDG fonts folder on Linux.
+// Where the user's fonts live: the XDG fonts folder on Linux; empty when the
+// user has no data folder (no absolute XDG_DATA_HOME, no home but the root).
 QString userFontsFolder();
 
 }  // namespace kit

@@ -8,7 +8,7 @@ packages="
   librsvg2-bin imagemagick
   ffmpeg lame
   qt6-qpa-plugins libqt6multimedia6 libqt6multimediawidgets6
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav libgstreamer1.0-dev
   gstreamer1.0-tools gstreamer1.0-plugins-base-apps
   fonts-play fonts-comfortaa fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth xdotool jq wmctrl x11-utils openbox pulseaudio pulseaudio-utils

@@ -1,8 +1,12 @@
 // tarnvale-restless: the restless player over many seeds, headless.
-//   tarnvale-restless [--seeds FIRST-LAST] [--steps N] [--require SCREEN,...] [--trace]
+//   tarnvale-restless [--seeds FIRST-LAST] [--steps N] [--checkpoints SCENARIO,...]
+//                     [--require SCREEN,...] [--require-all] [--trace]
 // Plays each seed for N steps on a fresh game, prints one line per seed and
 // the totals, and exits 1 when an invariant broke or a required screen was
-// never reached.
+// never reached (with --require-all: any screen, either ending or any value
+// of a dialogue stage). With checkpoints, seed S starts its random play from
+// starting point S mod K of the K points: the game's start, then the end of
+// each checkpoint scenario in the order given.
 #include "kit/fonts.h"
 #include "kit/headless.h"
 #include "tests/restless/restless_player.h"
@@ -11,13 +15,15 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <QTemporaryDir>
 #include <cstdio>
 
 static void usage(const char *why)
 {
-    std::fprintf(stderr, "tarnvale-restless: %s\nusage: tarnvale-restless [--seeds FIRST-LAST] [--steps N] [--require SCREEN,...] [--trace]\n", why);
+    std::fprintf(stderr, "tarnvale-restless: %s\nusage: tarnvale-restless [--seeds FIRST-LAST] [--steps N] [--checkpoints SCENARIO,...]"
+                         " [--require SCREEN,...] [--require-all] [--trace]\n", why);
     std::exit(2);
 }
 
@@ -39,8 +45,8 @@ int main(int argc, char **argv)
 
     quint32 first = 1, last = 8;
     qint64 steps = 4000;
-    QStringList required;
-    bool trace = false;
+    QStringList required, checkpoints;
+    bool trace = false, requireAll = false;
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         const QString value = args.value(i + 1);
@@ -59,6 +65,12 @@ int main(int argc, char **argv)
             continue;
         } else if (args[i] == QLatin1String("--require")) {
             required = value.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        } else if (args[i] == QLatin1String("--require-all")) {
+            requireAll = true;
+            continue;
+        } else if (args[i] == QLatin1String("--checkpoints")) {
+            for (const QString &file : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                checkpoints << QFileInfo(file).absoluteFilePath();  // read after the working folder changes
         } else {
             usage("unknown argument");
         }
@@ -73,10 +85,23 @@ int main(int argc, char **argv)
     QElapsedTimer elapsed;
     elapsed.start();
     QMap<QString, int> screens;  // screen -> seeds that reached it
+    QMap<QString, QMap<int, int>> stages;  // stage variable -> value -> seeds that met it
+    QMap<QString, int> endingsBy;  // ending -> seeds it closed
+    QMap<QString, int> startedFrom;  // starting point -> seeds
     qint64 totalSteps = 0, boxes = 0, explained = 0;
     int deepest = 0, endings = 0, failures = 0;
+    const QString checkpointList = checkpoints.join(QLatin1Char(','));
     for (quint32 seed = first; seed <= last; ++seed) {
-        const RestlessPlay play = playRestlessly(seed, steps, trace);
+        const qsizetype point = qsizetype(seed % quint32(checkpoints.size() + 1));
+        const QString checkpoint = point == 0 ? QString() : checkpoints[point - 1];
+        const RestlessPlay play = playRestlessly(seed, steps, trace, checkpoint);
+        ++startedFrom[play.start.isEmpty() ? QStringLiteral("the start") : play.start];
+        for (auto it = play.stages.cbegin(); it != play.stages.cend(); ++it)
+            for (const int value : it.value())
+                ++stages[it.key()][value];
+        if (!play.ending.isEmpty())
+            ++endingsBy[play.ending.startsWith(QStringLiteral("Вам же сказали")) ? QStringLiteral("the escape countdown")
+                                                                                 : QStringLiteral("the bar bomb")];
         totalSteps += play.steps;
         boxes += play.boxes;
         explained += play.explainedErrors;
@@ -84,14 +109,16 @@ int main(int argc, char **argv)
         for (const QString &name : play.screens)
             ++screens[name];
         endings += play.ending.isEmpty() ? 0 : 1;
-        std::printf("seed %u: %lld steps, %lld screens, %lld boxes, deepest %d%s\n", seed, play.steps,
+        std::printf("seed %u (from %s): %lld steps, %lld screens, %lld boxes, deepest %d%s\n", seed,
+                    play.start.isEmpty() ? "the start" : qPrintable(play.start), play.steps,
                     qint64(play.screens.size()), play.boxes, play.deepestNesting,
                     play.ending.isEmpty() ? "" : ", ended by the game");
         if (play.failed()) {
             ++failures;
             std::printf("seed %u FAILED at step %lld: %s\n  shortest failing prefix: the first %lld steps of seed %u"
-                        " (replay: tarnvale-restless --seeds %u --steps %lld)\n  its last steps:\n",
-                        seed, play.steps, qPrintable(play.failure), play.steps, seed, seed, play.steps);
+                        " (replay: tarnvale-restless%s%s --seeds %u --steps %lld)\n  its last steps:\n",
+                        seed, play.steps, qPrintable(play.failure), play.steps, seed,
+                        checkpoints.isEmpty() ? "" : " --checkpoints ", qPrintable(checkpointList), seed, play.steps);
             for (const QString &action : play.lastActions)
                 std::printf("    %s\n", qPrintable(action));
         }
@@ -99,17 +126,41 @@ int main(int argc, char **argv)
         if (seed == last)
             break;  // the range may end at the largest seed
     }
-    QStringList reached;
-    for (auto it = screens.cbegin(); it != screens.cend(); ++it)
-        reached << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    // One line per screen: how many seeds reached it.
     std::printf("\n%u seeds, %lld steps in %.1f s; %lld boxes (%lld explained media errors), deepest nesting %d, "
-                "%d ended by the game, %d failed\nscreens reached (%lld of 28, with the seeds that reached each): %s\n",
-                last - first + 1, totalSteps, elapsed.elapsed() / 1000.0, boxes, explained, deepest, endings, failures,
-                qint64(screens.size()), qPrintable(reached.join(QStringLiteral(", "))));
+                "%d ended by the game, %d failed\n",
+                last - first + 1, totalSteps, elapsed.elapsed() / 1000.0, boxes, explained, deepest, endings, failures);
+    QStringList from;
+    for (auto it = startedFrom.cbegin(); it != startedFrom.cend(); ++it)
+        from << QStringLiteral("%1 (%2)").arg(it.key()).arg(it.value());
+    std::printf("started from: %s\n", qPrintable(from.join(QStringLiteral(", "))));
+    std::printf("screens reached (%lld of 28), with the seeds that reached each:\n", qint64(screens.size()));
+    for (auto it = screens.cbegin(); it != screens.cend(); ++it)
+        std::printf("  %-8s %d\n", qPrintable(it.key()), it.value());
+    std::printf("endings: the escape countdown %d, the bar bomb %d\n", endingsBy.value(QStringLiteral("the escape countdown")),
+                endingsBy.value(QStringLiteral("the bar bomb")));
+    std::printf("dialogue stages met (value: seeds):\n");
     QStringList missing;
+    for (const auto &[name, cap] : kStagedVariables) {
+        QStringList values;
+        for (int value = 0; value <= cap; ++value) {
+            const int seeds = stages.value(QLatin1String(name)).value(value);
+            values << QStringLiteral("%1: %2").arg(value).arg(seeds);
+            if (requireAll && seeds == 0)
+                missing << QStringLiteral("%1 = %2").arg(QLatin1String(name)).arg(value);
+        }
+        std::printf("  %-13s %s\n", name, qPrintable(values.join(QStringLiteral(", "))));
+    }
     for (const QString &name : required)
         if (!screens.contains(name))
             missing << name;
+    if (requireAll) {
+        if (screens.size() < 28)
+            missing << QStringLiteral("%1 of the 28 screens").arg(28 - screens.size());
+        for (const char *ending : {"the escape countdown", "the bar bomb"})
+            if (!endingsBy.contains(QLatin1String(ending)))
+                missing << QLatin1String(ending);
+    }
     if (!missing.isEmpty())
         std::printf("never reached: %s\n", qPrintable(missing.join(QStringLiteral(", "))));
     return failures == 0 && missing.isEmpty() ? 0 : 1;

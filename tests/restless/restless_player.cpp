@@ -12,9 +12,14 @@
 #include "kit/shell_copy.h"
 #include "state/game_state.h"
 #include "state/random_draw.h"
+#include "tools/scenario/headless_driver.h"
+#include "tools/scenario/runner.h"
+#include "tools/scenario/script.h"
 #include "windows/inventory.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -22,6 +27,9 @@
 #include <random>
 
 using kit::Application;
+
+const std::pair<const char *, int> kStagedVariables[6] = {
+    {"DickStage", 3}, {"DwarfStage", 3}, {"TanyaStage", 3}, {"JamesStage", 3}, {"JourneyStage", 2}, {"LibrarianMode", 2}};
 
 namespace {
 
@@ -41,11 +49,13 @@ class Player;
 
 // Boxes that keep the player playing while they are open, as the real nested
 // loop keeps delivering input and ticks.
+// While a checkpoint's script runs, its boxes are the script's to answer.
 class PlayerBoxes : public kit::Boxes {
 public:
     explicit PlayerBoxes(Player *player) : player_(player) {}
     void notice(const QString &text) override;
     void error(const QString &text) override;
+    ScenarioRunner *script = nullptr;
 
 private:
     Player *player_;
@@ -245,6 +255,8 @@ private:
             return;
         for (kit::Form *form : Application::stack())
             play_.screens.insert(form->instanceName());
+        for (const auto &[name, cap] : kStagedVariables)
+            play_.stages[QLatin1String(name)].insert(variable(name));
         if (Application::ended()) {
             // The ending's notice may not be the last box: travel timers keep
             // ticking under it, and their coin notices open on top of it.
@@ -262,12 +274,17 @@ private:
             {"DickStage", 3}, {"DwarfStage", 3}, {"TanyaStage", 3}, {"JamesStage", 3}, {"MedkitCharges", 3},
             {"BookDraw", 3}, {"JourneyStage", 2}, {"LibrarianMode", 2}, {"LoanTaken", 1}, {"HasMedkit", 1},
             {"HasKey", 1}, {"HasKey2", 1}, {"HasBrooch", 1}, {"HasCard", 1}, {"HasWires", 1}, {"HasTape", 1},
-            {"TradedWithBill", 1}, {"BackRoomSeen", 1}, {"VicExposed", 1}, {"BombCountdown", 10000}};
+            {"TradedWithBill", 1}, {"BackRoomSeen", 1}, {"VicExposed", 1}};
         for (const auto &[name, cap] : caps) {
             const int32_t value = variable(name);
             if (value < 0 || value > cap)
                 return fail(QStringLiteral("%1 is %2, outside 0 to %3").arg(QLatin1String(name)).arg(value).arg(cap));
         }
+        // The bomb counts down from 10 000 after Vic's flight; a back room
+        // opened again without the flight starts it from 0, and it counts on
+        // below 0 without ever going off.
+        if (BombCountdown > 10000)
+            return fail(QStringLiteral("BombCountdown is %1, above 10000").arg(BombCountdown));
         for (kit::Form *form : Application::stack())
             if (!form->Visible() || !form->widget()->isVisible())
                 return fail(QStringLiteral("%1 is in the stack of screens but not visible").arg(form->instanceName()));
@@ -299,28 +316,80 @@ private:
     bool trace_;
 };
 
-void PlayerBoxes::notice(const QString &text) { player_->boxOpened(false, text); }
-void PlayerBoxes::error(const QString &text) { player_->boxOpened(true, text); }
+void PlayerBoxes::notice(const QString &text)
+{
+    if (script)
+        return script->runWhileBoxOpen();
+    player_->boxOpened(false, text);
+}
+void PlayerBoxes::error(const QString &text)
+{
+    if (script)
+        return script->runWhileBoxOpen();
+    player_->boxOpened(true, text);
+}
 
 }  // namespace
 
-RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace)
+RestlessPlay playRestlessly(quint32 seed, qint64 steps, bool trace, const QString &checkpoint)
 {
     // A fresh program: zeroed variables, the random draw from its start, new seams.
     for (int i = 0; i < GameVariableCount; ++i)
         *GameVariables[i].value = 0;
     RandomSeed = 0;
     QTemporaryDir fonts;
-    auto clock = std::make_unique<kit::VirtualClock>();
-    Player player(seed, steps, clock.get(), trace);
     GameSeams seams;
-    seams.clock = std::move(clock);
-    seams.boxes = std::make_unique<PlayerBoxes>(&player);
-    seams.shell = std::make_unique<kit::SilentShellCopy>();
-    seams.media = std::make_unique<kit::RecordingMedia>();
+    std::unique_ptr<ScenarioRunner> script;
+    std::unique_ptr<HeadlessDriver> driver;
+    QString fault;
+    if (!checkpoint.isEmpty()) {
+        QFile file(checkpoint);
+        if (file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            scenario::Script read = scenario::readScript(checkpoint, lines, QFileInfo(checkpoint).absolutePath());
+            fault = read.faults.join(QLatin1Char('\n'));
+            script = std::make_unique<ScenarioRunner>(checkpoint, QFileInfo(checkpoint).absolutePath(), std::move(read.steps));
+            // The checkpoint's seams are the headless runner's: its clock and media are the player's too.
+            driver = std::make_unique<HeadlessDriver>(*script, seams);
+            script->setDriver(driver.get());
+        } else {
+            fault = QStringLiteral("cannot read the checkpoint %1").arg(checkpoint);
+        }
+    } else {
+        seams.clock = std::make_unique<kit::VirtualClock>();
+        seams.shell = std::make_unique<kit::SilentShellCopy>();
+        seams.media = std::make_unique<kit::RecordingMedia>();
+    }
+    Player player(seed, steps, static_cast<kit::VirtualClock *>(seams.clock.get()), trace);
+    if (!fault.isEmpty()) {
+        player.play().failure = fault;
+        return player.play();
+    }
+    auto boxes = std::make_unique<PlayerBoxes>(&player);
+    PlayerBoxes *playerBoxes = boxes.get();
+    seams.boxes = std::move(boxes);
     seams.fontsFolder = fonts.path();
+    bool handedOver = false;
+    if (script) {
+        // The script's end is where the random play begins.
+        script->setHandOver([&player, playerBoxes, &handedOver](bool insideBox) {
+            handedOver = true;
+            playerBoxes->script = nullptr;
+            player.playOn(insideBox);
+        });
+        playerBoxes->script = script.get();
+        player.play().start = QFileInfo(checkpoint).completeBaseName();
+    }
     player.start(std::move(seams));
-    player.playOn(false);
+    if (script) {
+        const int code = script->runToEnd();
+        if (code != 0 && !player.play().failed())
+            player.play().failure = QStringLiteral("the checkpoint %1 did not play to its end (exit %2)").arg(checkpoint).arg(code);
+        else if (!handedOver && !player.play().failed())
+            player.play().failure = QStringLiteral("the checkpoint %1 ended the game: nothing is left to play").arg(checkpoint);
+    } else {
+        player.playOn(false);
+    }
     RestlessPlay play = player.play();
     Application::reset();
     return play;

@@ -44,3 +44,26 @@ TEST_F(PathsTest, AFileWhoseOwnNameHoldsABackslashIsTakenAsItIs)
     EXPECT_EQ(kit::resolvePath(own), own);
     EXPECT_EQ(kit::resolvePath(QStringLiteral("music\\AC\\DC.mp3")), QStringLiteral("music/AC/DC.mp3")) << "not the game's own path";
 }
+
+// A name in another code page keeps its bytes through the text that names it,
+// and reads with a replacement character for each byte UTF-8 cannot read.
+TEST(LocalNames, KeepTheirBytesAndShowReplacementCharacters)
+{
+    const struct {
+        const char *bytes;
+        const char16_t *shown;
+    } cases[] = {
+        {"Ветер.mp3", u"Ветер.mp3"},                                  // UTF-8, as it stands
+        {"\xC2\xE5\xF2\xE5\xF0.mp3", u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.mp3"},  // "Ветер" in Windows-1251
+        {"Ве\xF2ер.mp3", u"Ве\uFFFDер.mp3"},                            // one stray byte
+        {"\xD0", u"\uFFFD"},                                          // a sequence cut short
+        {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},                      // an encoded surrogate is not UTF-8
+        {"\xF0\x9F\x8E\xB5 song.wav", u"\U0001F3B5 song.wav"},        // beyond the basic plane
+    };
+    for (const auto &c : cases) {
+        const QByteArray bytes(c.bytes);
+        const QString name = kit::fromLocalName(bytes);
+        EXPECT_EQ(kit::toLocalName(name), bytes) << c.bytes;
+        EXPECT_EQ(kit::shownName(name), QString::fromUtf16(c.shown)) << c.bytes;
+    }
+}

@@ -1,11 +1,15 @@
 // The real media layer on the real backend, headless and without a sound card.
+#include "kit/controls.h"
+#include "kit/paths.h"
 #include "kit/qt_media.h"
 #include "kit_fixture.h"
 
 #include <QDir>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <cstdio>
 
 class QtMediaTest : public KitTest {
 protected:
@@ -139,4 +143,34 @@ TEST_F(QtMediaTest, ACorruptClipShowsOneRussianBoxAndLeavesNoPicture)
     EXPECT_EQ(boxes->shown, QStringList{QStringLiteral("error: Формат файла broken.avi не поддерживается.")});
     for (QWidget *surface : screen.findChildren<QWidget *>())
         EXPECT_FALSE(surface->isVisible()) << "the clip's picture stayed";
+}
+
+// A track named in Windows-1251 (a folder copied from an old disk): the file
+// list shows it, with a replacement character for each byte UTF-8 cannot
+// read, and the name it gives opens that very file. Made here: git and some
+// tools refuse such names.
+TEST_F(QtMediaTest, ATrackNamedInAnotherCodePageIsListedAndPlays)
+{
+    QTemporaryDir dir;
+    QFile track(shipped(QStringLiteral("music/Ветер.mp3")));
+    ASSERT_TRUE(track.open(QIODevice::ReadOnly));
+    const QByteArray sound = track.readAll();
+    const QByteArray name = QFile::encodeName(dir.path()) + "/\xC2\xE5\xF2\xE5\xF0.mp3";
+    FILE *out = std::fopen(name.constData(), "wb");
+    ASSERT_TRUE(out);
+    std::fwrite(sound.constData(), 1, size_t(sound.size()), out);
+    std::fclose(out);
+
+    kit::FileListBox list(nullptr);
+    list.applyProperty(QStringLiteral("mask"), QStringLiteral("*.wav;*.mp3"));
+    list.SetDirectory(dir.path());
+    EXPECT_EQ(list.Items(), QStringList{QString::fromUtf16(u"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD.mp3")});
+    ASSERT_EQ(list.Count(), 1);
+    qobject_cast<QListWidget *>(list.widget())->setCurrentRow(0);
+    EXPECT_EQ(kit::toLocalName(list.FileName()), name);
+
+    media.open(&player, list.FileName(), nullptr);
+    media.play(&player);
+    EXPECT_TRUE(eventually([&] { return media.position(&player) > 200; })) << "the track never advanced";
+    EXPECT_TRUE(boxes->shown.isEmpty()) << boxes->shown.join(QLatin1Char('\n')).toStdString();
 }

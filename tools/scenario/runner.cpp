@@ -86,13 +86,18 @@ void ScenarioRunner::runNextStep()
     }
 }
 
-void ScenarioRunner::endOfScript()
+void ScenarioRunner::endOfScript(bool insideBox)
 {
     try {
         if (!finalDump_.isEmpty() && !over_) {
             QFile file(finalDump_);
             if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(dump()).toJson()) < 0)
                 malformed(QStringLiteral("cannot write the final dump to %1").arg(finalDump_));
+        }
+        if (handOver_ && !over_ && !Application::ended()) {
+            handOver_(insideBox);
+            if (insideBox && !Application::ended())
+                return;  // the box is answered: the handler that opened it goes on
         }
         finish(Passed);
     } catch (const ScenarioOver &) {
@@ -121,7 +126,7 @@ void ScenarioRunner::runWhileBoxOpen()
             return;
         }
         if (next_ >= steps_.size())
-            return endOfScript();
+            return endOfScript(true);
         runNextStep();
     }
 }

@@ -61,6 +61,10 @@ public:
     void removeAtEnd(const QString &folder) { scratch_ = folder; }
     // Writes the dump to this file as the script ends (not when it fails).
     void setFinalDump(const QString &file) { finalDump_ = file; }
+    // When the script has run out, `playOn` takes over the game where it
+    // stands instead of ending it; `insideBox` when that is inside a box,
+    // which `playOn` must answer before it returns.
+    void setHandOver(std::function<void(bool insideBox)> playOn) { handOver_ = std::move(playOn); }
 
     // Runs steps until the script ends or fails; returns the exit code.
     int runToEnd();
@@ -82,7 +86,7 @@ private:
     [[noreturn]] void finish(Exit code, const QString &message = QString());
     [[noreturn]] void malformed(const QString &why);
     void runNextStep();
-    void endOfScript();
+    void endOfScript(bool insideBox = false);
     QJsonObject dump() const;
     // The screen a step names, once the game has made it.
     kit::Form *screen(const QString &name);
@@ -110,6 +114,7 @@ private:
     kit::RecordingMedia *media_ = nullptr;
     QString scratch_;
     QString finalDump_;
+    std::function<void(bool)> handOver_;
     bool over_ = false;
     int exitCode_ = Passed;
 };
