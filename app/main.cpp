@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -67,6 +68,10 @@ int main(int argc, char **argv)
     // software GL context on the first frame (half a second, 60 MB).
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Qt takes the first thread that asks for its thread data as the
+    // program's main thread, and a QApplication made on another one warns and
+    // misbehaves: this thread claims it before any other thread runs.
+    QThread::currentThread();
     // Reading fontconfig's configuration and decoding the title's picture are
     // the costliest steps before the title can show: they run on a second
     // thread while Qt connects to the display.

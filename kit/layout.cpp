@@ -115,6 +115,8 @@ void LayoutLoader::load(Form *form, const QString &resource)
     form->mainForm_ = layout.value(QStringLiteral("main")).toBool(false);
     form->framed_ = layout.value(QStringLiteral("frame")).toString() == QLatin1String("dialog");
     form->caption_ = layout.value(QStringLiteral("caption")).toString();
+    if (form->framed_)
+        form->addCaptionBar();
     const QJsonArray position = layout.value(QStringLiteral("position")).toArray();
     if (position.size() == 2)
         form->designPosition_ = QPoint(number(QStringLiteral("position"), position[0], 0, kLayoutCoordinateLimit),
@@ -136,7 +138,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
             fail(resource, QStringLiteral("a %1 without a name").arg(kind));
         if (form->control(name))
             fail(resource, QStringLiteral("two controls named %1").arg(name));
-        QWidget *parent = form;
+        QWidget *parent = form->clientArea();
         if (spec.contains(QStringLiteral("parent"))) {  // a control inside another (a label in a panel)
             Control *holder = form->control(spec.value(QStringLiteral("parent")).toString());
             if (!holder || !holder->widget())
