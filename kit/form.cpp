@@ -46,17 +46,40 @@ void restackWindows()
     const QList<Form *> &stack = Application::stack();
     if (Application::ended() || stack.isEmpty())
         return;
+    QList<QWidget *> order;
     for (Form *form : stack)
-        form->widget()->raise();
+        order.append(form->widget());
     QWidget *front = QApplication::activeModalWidget();
     if (front)
-        front->raise();
+        order.append(front);
     else
         front = stack.last()->widget();
+    // Only what is out of order is raised: the windows from the first one the
+    // desktop stacks below one that should be beneath it (or does not list
+    // yet). A window manager may do more than asked when it raises a window
+    // (openbox, for a screen behind an open box), so nothing is raised in vain.
+    const QList<uint32_t> desktop = WindowHints::stackingOrder();
+    qsizetype from = 0;
+    for (qsizetype below = -1; from < order.size(); ++from) {
+        const qsizetype at = desktop.indexOf(uint32_t(order[from]->internalWinId()));
+        if (at < 0 || at < below)
+            break;
+        below = at;
+    }
+    if (desktop.isEmpty())
+        from = 0;
+    for (qsizetype i = from; i < order.size(); ++i)
+        order[i]->raise();
     const QWindow *window = front->windowHandle();
     if (window && window->isExposed()) {
         exposeWaits = 0;
-        if (!front->isActiveWindow())
+        // A box takes the keyboard back without the window manager's
+        // activation, which would restack the screens behind it its own way.
+        if (front->isActiveWindow())
+            ;
+        else if (QApplication::activeModalWidget() == front && QGuiApplication::platformName() == QLatin1String("xcb"))
+            WindowHints::giveKeyboard(front);
+        else
             front->activateWindow();
     } else if (++exposeWaits < 100) {  // not mapped yet: look again shortly, for two seconds at most
         restackLater(20);
@@ -80,11 +103,28 @@ class StackingKeeper : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
     {
-        if (type == "xcb_generic_event_t" && Application::modal() && !Application::ended()
-            && WindowHints::isStackingChange(message) && !gameOrderShown()) {
-            const bool recently = lastPut_.isValid() && lastPut_.elapsed() < 200;
-            lastPut_.start();
-            restackLater(recently ? 200 : 0);
+        if (type != "xcb_generic_event_t" || !Application::modal() || Application::ended())
+            return false;
+        // The screens take no input while a box is open; a press on one is not
+        // even seen by Qt, which would ask the window manager to activate it
+        // (and so raise it over the screens in front of it).
+        if (const uint32_t window = WindowHints::pressedWindow(message))
+            for (Form *form : Application::stack())
+                if (uint32_t(form->widget()->internalWinId()) == window)
+                    return true;
+        if (WindowHints::isStackingChange(message) && !gameOrderShown()) {
+            // At once, not through the event loop: a box's loop may be busy
+            // with a long wait of its own (a script's, say), and the order is
+            // wrong now. Ten times a second at most, against a window manager
+            // that insists; the rest wait for the event loop.
+            if (!lastPut_.isValid() || lastPut_.elapsed() >= 1000) {
+                lastPut_.start();
+                putThisSecond_ = 0;
+            }
+            if (++putThisSecond_ <= 10)
+                restackWindows();
+            else
+                restackLater(100);
         }
         return false;
     }
@@ -105,6 +145,7 @@ private:
         return shown.size() < expected.size() || shown == expected;
     }
     QElapsedTimer lastPut_;
+    int putThisSecond_ = 0;
 };
 
 void keepStackingWhileBoxesAreOpen()
@@ -148,8 +189,10 @@ void Form::initialise()
     layoutLoaded();
     Application::registerForm(this);
     // Stay-on-top screens without a window manager's frame; the window
-    // manager is told the rest before each map (WindowHints).
-    setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
+    // manager is told the rest before each map (WindowHints). Plain windows,
+    // not tool windows: those are transient for the whole program, and a
+    // window manager then restacks them together with a box in its own way.
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     if (designPosition_.x() >= 0)
         move(designPosition_);  // the window's corner, caption bar included

@@ -149,6 +149,10 @@ QList<uint32_t> stackingOrder()
     return windows;
 }
 
+namespace {
+int inputExtension = -1;
+}
+
 void watchStacking()
 {
     xcb_connection_t *c = connection();
@@ -156,6 +160,10 @@ void watchStacking()
     if (!c || watching == c)
         return;
     watching = c;
+    const char *input = "XInputExtension";
+    Reply<xcb_query_extension_reply_t> extension(
+        xcb_query_extension_reply(c, xcb_query_extension(c, uint16_t(strlen(input)), input), nullptr));
+    inputExtension = extension && extension->present ? extension->major_opcode : -1;
     // The root's property changes, added to what Qt already listens for there.
     const xcb_window_t root = rootWindow(c);
     Reply<xcb_get_window_attributes_reply_t> attributes(
@@ -174,6 +182,32 @@ bool isStackingChange(const void *xcbEvent)
     const auto *property = static_cast<const xcb_property_notify_event_t *>(xcbEvent);
     xcb_connection_t *c = connection();
     return c && property->window == rootWindow(c) && property->atom == atom("_NET_CLIENT_LIST_STACKING");
+}
+
+uint32_t pressedWindow(const void *xcbEvent)
+{
+    const auto *event = static_cast<const xcb_generic_event_t *>(xcbEvent);
+    const int kind = event->response_type & 0x7f;
+    if (kind == XCB_BUTTON_PRESS)
+        return static_cast<const xcb_button_press_event_t *>(xcbEvent)->event;
+    if (kind != XCB_GE_GENERIC || inputExtension < 0)
+        return 0;
+    const auto *generic = static_cast<const xcb_ge_generic_event_t *>(xcbEvent);
+    constexpr int kButtonPress = 4, kTouchBegin = 18;  // the input extension's device events
+    if (generic->extension != inputExtension || (generic->event_type != kButtonPress && generic->event_type != kTouchBegin))
+        return 0;
+    uint32_t window;  // the event window, after the device, time, detail and root
+    std::memcpy(&window, static_cast<const char *>(xcbEvent) + 24, 4);
+    return window;
+}
+
+void giveKeyboard(QWidget *window)
+{
+    xcb_connection_t *c = connection();
+    if (!c || !window->testAttribute(Qt::WA_WState_Created))
+        return;
+    xcb_set_input_focus(c, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+    xcb_flush(c);
 }
 
 void flush()

@@ -39,6 +39,13 @@ QList<uint32_t> stackingOrder();
 // stacking list) is the one in this X event; installs the watch on first use.
 bool isStackingChange(const void *xcbEvent);
 void watchStacking();
+// The window a mouse button went down on, in this X event (the core event or
+// the input extension's); 0 for any other event.
+uint32_t pressedWindow(const void *xcbEvent);
+
+// Gives the keyboard to a shown window without asking the window manager to
+// activate it (which may restack the program's windows as it sees fit).
+void giveKeyboard(QWidget *window);
 
 // The X server's number for an atom's name (0 without an X display).
 uint32_t atom(const char *name);
