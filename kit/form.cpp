@@ -75,11 +75,10 @@ void restackWindows()
         exposeWaits = 0;
         // A box takes the keyboard back without the window manager's
         // activation, which would restack the screens behind it its own way.
-        if (front->isActiveWindow())
-            ;
-        else if (QApplication::activeModalWidget() == front && QGuiApplication::platformName() == QLatin1String("xcb"))
+        const bool box = front == QApplication::activeModalWidget();
+        if (!front->isActiveWindow() && box && QGuiApplication::platformName() == QLatin1String("xcb"))
             WindowHints::giveKeyboard(front);
-        else
+        else if (!front->isActiveWindow())
             front->activateWindow();
     } else if (++exposeWaits < 100) {  // not mapped yet: look again shortly, for two seconds at most
         restackLater(20);
@@ -97,8 +96,7 @@ void restackLater(int ms)
 // While a box is open the game's order is the one to see: a click on a screen
 // behind the box still raises it in the window manager (the game ignores the
 // click itself). Every restacking on the desktop is compared with the game's
-// order, the box on top, and a different one is put back at once. A window
-// manager that insists is answered five times a second at most.
+// order, the box on top, and a different one is put back at once.
 class StackingKeeper : public QAbstractNativeEventFilter {
 public:
     bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
