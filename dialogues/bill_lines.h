@@ -12,7 +12,7 @@ inline const QString Goodbye = QStringLiteral("Нет! ничего, пока!")
 // The opening
 inline const QString Greeting = QStringLiteral("Привет! Я Билл, здешний официант. Чем могу помочь, дружище?");
 inline const QString AskWorkLead = QStringLiteral("Привет! Я ");
-inline const QString AskWorkTail = QStringLiteral(", мне Дик и карлик сказали, что ты дашь работу.");
+inline const QString AskWorkTail = QStringLiteral(", от Дика и карлика. Дашь работу?");
 inline const QString AskMoneyOrTrade = QStringLiteral("Я странник без гроша. Дашь денег? Или, может, поменяемся?");
 
 // Once Vic has fled from the bar

@@ -29,7 +29,7 @@ inline const QString FindWorkTail = QStringLiteral(", теперь ищи раб
 
 // Answers to the first option
 inline const QString Stage0ForAFee = QStringLiteral("Достать могу. Но, сам понимаешь, не бесплатно.");
-inline const QString Stage1Courier = QStringLiteral("Извини, не могу. Я курьер, у меня всё серьезно.");
+inline const QString Stage1Courier = QStringLiteral("Извини, не могу. Я курьер, у меня дело серьезное.");
 inline const QString Stage2BeGentle = QStringLiteral("Верно, Таня — девушка серьезная. А ты будь с ней поласковее, попробуй.");
 
 // Answers to the second option

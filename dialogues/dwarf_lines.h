@@ -10,7 +10,7 @@ inline const QString Goodbye = QStringLiteral("Нет! ничего, пока!")
 // First visit
 inline const QString Stage0Npc = QStringLiteral("Здорово, путник. Чего тебе? Выкладывай, что нужно, да поживее.");
 inline const QString Stage0AskMedicineLead = QStringLiteral("Здравствуй, отец! Я ");
-inline const QString Stage0AskMedicineTail = QStringLiteral(". Не знаешь, где тут достать лекарства?");
+inline const QString Stage0AskMedicineTail = QStringLiteral(". Где найти лекарства?");
 inline const QString Stage0AskDick = QStringLiteral("Я ищу Дика. Где мне его найти?");
 
 // Second visit
@@ -21,7 +21,7 @@ inline const QString Stage1AskLoan = QStringLiteral("Неловко просит
 
 // Third visit
 inline const QString Stage2Npc = QStringLiteral("Неугомонный ты, однако! Ты меня в могилу сведешь.");
-inline const QString Stage2AskMap = QStringLiteral("Начерти мне, где точно находится место, откуда ты родом.");
+inline const QString Stage2AskMap = QStringLiteral("Покажи мне на карте, откуда ты родом.");
 inline const QString Stage2AskGear = QStringLiteral("Где здесь можно достать хорошее снаряжение?");
 
 // Once Tanya has lent the money
@@ -38,7 +38,7 @@ inline const QString Stage2AboutTheMap =
 
 // Answers to the second option
 inline const QString Stage0AboutDick = QStringLiteral("Чего пристал? Дик вон у стойки стоит, иди его мучай.");
-inline const QString Stage1AboutTheLoan = QStringLiteral("Мне тоже стыдно, но извини — помочь ничем не могу.");
+inline const QString Stage1AboutTheLoan = QStringLiteral("Мне и самому неловко, но извини — помочь ничем не могу.");
 inline const QString Stage2AboutGear = QStringLiteral("Всё это найдется в сказочном городе \"Цивиль\". Я там часто бываю.");
 
 // The trade spot

@@ -13,7 +13,7 @@ inline const QString Stage0Npc =
     QStringLiteral("Здравствуй! Я Джеймс, заместитель директора агентства. Лара говорит,\n\r"
                    "ты поможешь нам упрятать Вика за решетку.");
 inline const QString Stage0AgreeLead = QStringLiteral("Я ");
-inline const QString Stage0AgreeTail = QStringLiteral(". Согласен — если найдутся нужные мне инструменты.");
+inline const QString Stage0AgreeTail = QStringLiteral(". Согласен, если найдутся инструменты.");
 inline const QString Stage0AskHow = QStringLiteral("Я согласен, но как мне это сделать?");
 inline const QString Stage0MyFriends = QStringLiteral("Мне надо спасти друзей из ресторана. А карлик успел сбежать.");
 

@@ -12,7 +12,7 @@ inline const QString Goodbye = QStringLiteral("Нет! ничего, пока!")
 // At the restaurant entrance
 inline const QString EntranceNpc = QStringLiteral("Чего тебе, грешник? Что ты от меня хочешь?");
 inline const QString AskWhyRudeLead = QStringLiteral("Я ");
-inline const QString AskWhyRudeTail = QStringLiteral(". Зачем ты грубишь? Я ведь к тебе с добром!");
+inline const QString AskWhyRudeTail = QStringLiteral(". Зачем грубишь? Я ведь с добром!");
 inline const QString AskWhySinner = QStringLiteral("Почему это я грешник? Ты ведь не знаешь моей судьбы.");
 
 // In the agency office
@@ -21,7 +21,7 @@ inline const QString AskWhoYouAre = QStringLiteral("Скажи мне честн
 inline const QString AskWhyNotToldAtOnce = QStringLiteral("Почему ты сразу не сказала, что работаешь здесь?");
 
 // Answers to the first option
-inline const QString TrustNobody = QStringLiteral("Времена сейчас такие, милый. Никому не верю, порой даже себе.");
+inline const QString TrustNobody = QStringLiteral("Времена сейчас такие. Никому не верю, порой даже себе.");
 inline const QString AgentLara =
     QStringLiteral("Я специальный агент Лара. Уже три года ловлю здесь преступников.\n\r"
                    "Думаю, ты нам поможешь.");

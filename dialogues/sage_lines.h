@@ -8,8 +8,8 @@ namespace SageLines {
 
 // The sage's opening
 inline const QString SageNpc = QStringLiteral("Приветствую тебя, странник. Что ты желаешь узнать?");
-inline const QString AskForBombTools = QStringLiteral("Мне нужны инструменты, которыми\n\rможно обезвредить бомбу.");
-inline const QString AskHowToHelp = QStringLiteral("Что вы посоветуете, чтобы я мог вам помочь?");
+inline const QString AskForBombTools = QStringLiteral("Мне нужны инструменты, чтобы обезвредить бомбу.");
+inline const QString AskHowToHelp = QStringLiteral("Посоветуйте, чем я могу вам помочь?");
 inline const QString RefuseToHelp = QStringLiteral("Я не буду с вами сотрудничать. Ничем не могу помочь.");
 inline const QString SageGoodbye = QStringLiteral("Нет, ничего. До свидания.");
 
@@ -19,7 +19,7 @@ inline const QString YouDontKnowWhatYouNeed =
                    "Не дерзи старшим.");
 inline const QString FindJoe =
     QStringLiteral("Сперва, странник, тебе надлежит отыскать карлика, что зовется Джо, или его лучшего друга.\n\r"
-                   "Лишь они дадут тебе опыт обращения с бомбой.");
+                   "Лишь они научат тебя обращаться с бомбой.");
 inline const QString YouMustHelp =
     QStringLiteral("Разумеется, вступать в агентство мы никого не принуждаем.\n\r"
                    "Но помочь нам ты обязан: опасность грозит и тебе, и нам.");
@@ -41,7 +41,7 @@ inline const QString History = QStringLiteral(
     "Когда разразился ядерный кризис, было уничтожено множество хранилищ знаний, а без знаний угасает "
     "любая цивилизация. Ворвались налетчики и в мою библиотеку, но я отбился от них и вынес самые ценные "
     "книги. Приют я нашел в пустыне и основал здесь агентство под названием \"Пустыня\". Многие нашли у нас "
-    "работу — и умные, и внимательные, — и мы изучали пустыню, пока не узнали о своем доме всё. Но "
+    "работу — люди умные и наблюдательные, — и мы изучали пустыню, пока не узнали о своем доме всё. Но "
     "преступления здесь стали случаться всё чаще, и мы взяли на себя труд навести порядок: выяснить и "
     "доказать, кто виновен.");
 

@@ -12,8 +12,8 @@ inline const QString Goodbye = QStringLiteral("Нет! ничего, пока!")
 // First visit
 inline const QString Stage0Npc =
     QStringLiteral("Привет! Я Таня. А как зовут такого симпатичного незнакомца? [искренне улыбается]");
-inline const QString Stage0AskCoinsLead = QStringLiteral("Меня зовут ");
-inline const QString Stage0AskCoinsTail = QStringLiteral(". Одолжишь мне пару монет? [улыбается]");
+inline const QString Stage0AskCoinsLead = QStringLiteral("Я ");
+inline const QString Stage0AskCoinsTail = QStringLiteral(". Одолжишь пару монет? [улыбается]");
 inline const QString Stage0AskWhatSheDoes = QStringLiteral("А что такая красавица делает в этих краях?");
 
 // Second visit

@@ -12,7 +12,7 @@ inline const QString HallGreeting =
     QStringLiteral("Меня зовут Вик, дорогуша. Ну, как делишки? Чем могу служить?\n\r"
                    "[масляно улыбается]");
 inline const QString TravellerLead = QStringLiteral("Меня зовут ");
-inline const QString TravellerTail = QStringLiteral(", я путешественник. А ты зашел отдохнуть?");
+inline const QString TravellerTail = QStringLiteral(", я путешественник. Отдыхаешь?");
 inline const QString AskAboutTheAgency = QStringLiteral("Всё путем. Не знаешь, что за ерунда творится в агентстве \"Пустыня\"?");
 inline const QString HallGoodbye = QStringLiteral("Нет! ничего, пока!");
 
@@ -25,7 +25,7 @@ inline const QString BrushOff = QStringLiteral("Пошел ты!");
 // Answers to the first option
 inline const QString DropInOften =
     QStringLiteral("Я частенько сюда захаживаю, дорогой. Работа, знаешь ли, тяжкое бремя...\n\r"
-                   "[грозит пальцем]");
+                   "[подмигивает]");
 inline const QString ThrowHimOut =
     QStringLiteral("Не смей так со мной разговаривать, ничтожество!\n\r"
                    "Джейк! Вышвырни этого идиота отсюда!");

@@ -33,7 +33,7 @@ void XPButton::paintEvent(QPaintEvent *)
     if (hot && !down)
         drawHotRim(p, rect());
     p.setFont(font());
-    p.setPen(isEnabled() ? ink : QColor(96, 90, 84));
+    p.setPen(isEnabled() ? ink : greyedInk(metalFaceFor(ink)));
     const QRect box = captionBox(QFontMetrics(font()), caption_, rect());
     p.drawText(box.translated(down ? 1 : 0, down ? 1 : 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, caption_);
 }
@@ -163,27 +163,42 @@ void RadioButton::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (color_.isValid())
         p.fillRect(rect(), color_);
-    // The classic mark: a 12 px circle, shadowed above left and lit below right,
-    // white inside (the face colour when disabled), a dot when checked.
     const int size = 12;
     const QRectF mark(0.5, (height() - size) / 2 + 0.5, size - 1, size - 1);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(isEnabled() ? QColor(255, 255, 255) : buttonFace());
-    p.drawEllipse(mark);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(128, 128, 128), 1));
-    p.drawArc(mark, 45 * 16, 180 * 16);
-    p.setPen(QPen(QColor(255, 255, 255), 1));
-    p.drawArc(mark, 225 * 16, 180 * 16);
-    p.setPen(QPen(QColor(64, 64, 64), 1));
-    p.drawArc(mark.adjusted(1, 1, -1, -1), 45 * 16, 180 * 16);
-    p.setPen(QPen(QColor(212, 208, 200), 1));
-    p.drawArc(mark.adjusted(1, 1, -1, -1), 225 * 16, 180 * 16);
-    if (checked_) {
+    if (metalFaceFor(textColor(this)) == MetalFace::Rust) {
+        // A light caption lies on a dark ground: the game's own mark, a dark
+        // well ringed in the caption's colour (grey when disabled), a dot of it
+        // when checked.
+        const QColor ink = isEnabled() ? textColor(this) : QColor(150, 150, 150);
+        p.setPen(QPen(ink, 1.5));
+        p.setBrush(QColor(12, 14, 12));
+        p.drawEllipse(mark.adjusted(0.5, 0.5, -0.5, -0.5));
+        if (checked_) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawEllipse(mark.center(), 2.5, 2.5);
+        }
+    } else {
+        // The classic mark: a 12 px circle, shadowed above left and lit below
+        // right, white inside (the face colour when disabled), a dot when checked.
         p.setPen(Qt::NoPen);
-        p.setBrush(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
-        p.drawEllipse(mark.center(), 2, 2);
+        p.setBrush(isEnabled() ? QColor(255, 255, 255) : buttonFace());
+        p.drawEllipse(mark);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(128, 128, 128), 1));
+        p.drawArc(mark, 45 * 16, 180 * 16);
+        p.setPen(QPen(QColor(255, 255, 255), 1));
+        p.drawArc(mark, 225 * 16, 180 * 16);
+        p.setPen(QPen(QColor(64, 64, 64), 1));
+        p.drawArc(mark.adjusted(1, 1, -1, -1), 45 * 16, 180 * 16);
+        p.setPen(QPen(QColor(212, 208, 200), 1));
+        p.drawArc(mark.adjusted(1, 1, -1, -1), 225 * 16, 180 * 16);
+        if (checked_) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(isEnabled() ? QColor(0, 0, 0) : QColor(128, 128, 128));
+            p.drawEllipse(mark.center(), 2, 2);
+        }
     }
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setFont(font());

@@ -3,6 +3,7 @@
 #include "kit/drawing.h"
 
 #include <QLinearGradient>
+#include <cmath>
 #include <QPainter>
 #include <QRegularExpression>
 
@@ -50,23 +51,48 @@ QRect captionBox(const QFontMetrics &fm, const QString &text, const QRect &box)
 }
 
 namespace {
-bool isLight(const QColor &c) { return 0.2126 * c.redF() + 0.7152 * c.greenF() + 0.0722 * c.blueF() > 0.35; }
+
+// The relative luminance of a colour as screens show it (sRGB), 0 to 1.
+double luminance(const QColor &c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// A caption light enough to need a dark ground (lime, white, yellow).
+bool isLight(const QColor &c) { return luminance(c) >= 0.4; }
+// A caption dark enough for the pale steel (black, the window-text colour);
+// the rest (teal, green, red) need a near-white enamel to read.
+bool isDark(const QColor &c) { return luminance(c) <= 0.05; }
+
 }  // namespace
+
+MetalFace metalFaceFor(const QColor &caption)
+{
+    return isLight(caption) ? MetalFace::Rust : isDark(caption) ? MetalFace::Steel : MetalFace::Enamel;
+}
+
+QColor greyedInk(MetalFace face) { return face == MetalFace::Rust ? QColor(156, 150, 142) : QColor(88, 82, 76); }
 
 void drawMetalFace(QPainter &p, const QRect &r, const QColor &caption, bool down, bool enabled)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
-    const bool dark = isLight(caption);
+    const MetalFace kind = metalFaceFor(caption);
+    const bool dark = kind == MetalFace::Rust;
     QLinearGradient face(0, r.top(), 0, r.bottom());
     if (!enabled) {
-        face.setColorAt(0, dark ? QColor(62, 54, 48) : QColor(176, 170, 160));
-        face.setColorAt(1, dark ? QColor(46, 40, 36) : QColor(150, 144, 134));
+        face.setColorAt(0, dark ? QColor(62, 54, 48) : QColor(206, 202, 194));
+        face.setColorAt(1, dark ? QColor(46, 40, 36) : QColor(186, 180, 170));
     } else if (dark) {
         face.setColorAt(0, down ? QColor(40, 22, 12) : QColor(112, 62, 32));
         face.setColorAt(0.5, down ? QColor(58, 32, 16) : QColor(82, 44, 22));
         face.setColorAt(1, down ? QColor(84, 46, 24) : QColor(48, 26, 14));
+    } else if (kind == MetalFace::Enamel) {  // white enamel, a little shaded at the foot
+        face.setColorAt(0, down ? QColor(236, 234, 230) : QColor(255, 255, 255));
+        face.setColorAt(0.6, down ? QColor(242, 240, 236) : QColor(252, 252, 250));
+        face.setColorAt(1, down ? QColor(248, 246, 242) : QColor(236, 234, 228));
     } else {
         face.setColorAt(0, down ? QColor(170, 150, 122) : QColor(226, 214, 192));
         face.setColorAt(0.5, down ? QColor(188, 168, 138) : QColor(204, 188, 160));
@@ -101,14 +127,22 @@ void drawHotRim(QPainter &p, const QRect &r)
 
 void drawCaption(QPainter &p, const QWidget *w, const std::function<void(int shift)> &draw)
 {
+    const QColor ink = textColor(w);
     if (w->isEnabled()) {
-        p.setPen(textColor(w));
+        p.setPen(ink);
+        draw(0);
+        return;
+    }
+    // A light caption lies on a dark ground: plain grey, since a white etch
+    // there only blurs it. A dark one keeps the etched look, dark enough to read.
+    if (isLight(ink)) {
+        p.setPen(QColor(150, 150, 150));
         draw(0);
         return;
     }
     p.setPen(QColor(255, 255, 255));
     draw(1);
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(QColor(72, 72, 72));
     draw(0);
 }
 

@@ -74,6 +74,8 @@ void Tbarhb::Timer1Timer()
     Label1->SetVisible(true);
     BombCountdown = BombCountdown - 1;
     Label1->SetCaption(QStringLiteral("Вам осталось до взрыва:") + QString::number(BombCountdown));
+    Label3->SetVisible(true);  // the same count on the bomb's own display
+    Label3->SetCaption(QString::number(BombCountdown));
     if (BombCountdown == 0) {
         boom->Show();
         Timer1->SetEnabled(false);

@@ -16,6 +16,7 @@ public:
     //   Image4        the bomb
     //   Label1        the countdown
     //   Label2        what the player set off
+    //   Label3        the countdown on the bomb's display
     //   SpeedButton1  "Exit"
     //   XPButton1     "Инвентарь"
     //   Timer1        the bomb

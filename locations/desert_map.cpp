@@ -34,7 +34,7 @@ void FindCoins(int32_t counter, const QString &notice)
 const QString kRestaurantCoins = QStringLiteral("По дороге в ресторан, вы нашли на песке несколько монет!!!");
 const QString kCivilCoins = QStringLiteral("По дороге в место \"Цивиль\", вы нашли на песке несколько монет!!!");
 const QString kFall = QStringLiteral(
-    "Дорога в бар — хуже не придумаешь: на ней падает каждый. Вот и вы сорвались с горы и потеряли несколько жизней!");
+    "Дорога в бар — хуже не придумаешь: там спотыкается каждый. Вот и вы сорвались с горы и потеряли несколько жизней!");
 const QString kOverheard = QStringLiteral(
     "В пристройке бара вы подслушали разговор: Вик задумал уничтожить ресторан на северо-западе!");
 }  // namespace

@@ -14,7 +14,7 @@ packages="
   xvfb xauth xdotool wmctrl x11-utils openbox pulseaudio pulseaudio-utils
   desktop-file-utils appstream dpkg-dev lintian
   weston xwayland qt6-wayland
-  libx11-dev libxcb1-dev libxtst-dev libxdamage-dev libjpeg-turbo-progs
+  libx11-dev libxcb1-dev libxcb-xinput-dev libxtst-dev libxdamage-dev libjpeg-turbo-progs
   clang libclang-rt-14-dev
 "
 missing=""

@@ -1,19 +1,21 @@
-// The scenario runner's reading of steps: any text runs against a freshly
-// started game and ends with one of the runner's exit codes; never a crash,
-// an overflow or a leak. Snapshots (which write files) and includes (which
-// read any file) are left out, and so are waits beyond a minute, so one input
-// stays one quick play.
+// The scenario runner's reading of steps: each line of any text is read into
+// a step or a fault, and the steps run against a freshly started game and end
+// with one of the runner's exit codes; never a crash, an overflow or a leak.
+// Malformed lines are left out (the runner would stop before playing), and so
+// are includes (which read any file), snapshots (which write files) and waits
+// beyond a minute, so one input stays one quick play.
 #include "app/startup.h"
 #include "kit/application.h"
 #include "kit/boxes.h"
 #include "kit/clock.h"
-#include "kit/form.h"
-#include "kit/recording_media.h"
+#include "kit/media.h"
 #include "kit/shell_copy.h"
 #include "state/game_state.h"
 #include "state/random_draw.h"
 #include "tests/fuzz/headless_app.h"
+#include "tools/scenario/headless_driver.h"
 #include "tools/scenario/runner.h"
+#include "tools/scenario/script.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -24,16 +26,12 @@ namespace {
 
 QTemporaryDir *fonts = nullptr;
 
-bool keep(const QString &line)
+bool keep(const scenario::Action &action)
 {
-    const QStringList words = line.trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (words.value(0) == QLatin1String("snapshot") || words.value(0) == QLatin1String("include"))
+    if (std::holds_alternative<scenario::SnapshotStep>(action))
         return false;
-    if (words.value(0) == QLatin1String("wait")) {
-        bool ok = false;
-        const qint64 ms = words.value(1).toLongLong(&ok);
-        return !ok || ms <= 60000;
-    }
+    if (const auto *wait = std::get_if<scenario::WaitStep>(&action))
+        return wait->ms <= 60000;
     return true;
 }
 
@@ -49,17 +47,25 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QStringList lines;
-    for (const QString &line : QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)).split(QLatin1Char('\n')))
-        if (keep(line))
-            lines << line;
+    const QString file = QDir(fonts->path()).filePath(QStringLiteral("fuzz.scn"));
+    const QStringList lines = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)).split(QLatin1Char('\n'));
+    QList<scenario::Step> steps;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString trimmed = lines[i].trimmed();
+        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')) || trimmed.startsWith(QLatin1String("include")))
+            continue;
+        const auto parsed = scenario::parseStep(lines[i]);
+        if (const auto *action = std::get_if<scenario::Action>(&parsed); action && keep(*action))
+            steps.append(scenario::Step{*action, file, i + 1});
+    }
 
     for (int i = 0; i < GameVariableCount; ++i)
         *GameVariables[i].value = 0;
     RandomSeed = 0;
-    ScenarioRunner scenario(QDir(fonts->path()).filePath(QStringLiteral("fuzz.scn")), lines);
+    ScenarioRunner scenario(file, fonts->path(), steps);
     GameSeams seams;
-    scenario.provideHeadlessSeams(seams);
+    HeadlessDriver driver(scenario, seams);
+    scenario.setDriver(&driver);
     seams.fontsFolder = fonts->path();
     InitialiseGame(std::move(seams));
     const int code = scenario.runToEnd();

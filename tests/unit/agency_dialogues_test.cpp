@@ -385,7 +385,8 @@ TEST_F(AgencyDialoguesTest, SageAndLibrarianOpenTheirOwnWays)
     Form27->WriteSageOpening();
     EXPECT_EQ(Form27->Label3->Caption(), SageLines::SageNpc);
     EXPECT_EQ(Form27->Label1->Caption(), SageLines::AskForBombTools);
-    EXPECT_EQ(Form27->Label1->Caption().count(QStringLiteral("\n\r")), 1);
+    // one line: with the options 32 px apart a second would run into the next
+    EXPECT_EQ(Form27->Label1->Caption().count(QStringLiteral("\n\r")), 0);
     EXPECT_EQ(Form27->Label2->Caption(), SageLines::AskHowToHelp);
     EXPECT_EQ(Form27->Label4->Caption(), SageLines::RefuseToHelp);
     EXPECT_EQ(Form27->Label6->Caption(), SageLines::SageGoodbye);

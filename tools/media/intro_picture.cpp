@@ -727,8 +727,9 @@ void Painter::paintShotOne(QPainter &p, double t)
                     continue;
                 size *= ease(dt / 0.25);
             }
-            const QPointF base = (carM * cam).map(QPointF(e.x, e.y));
-            drawFlame(p, p.transform().inverted().map(base), e.w * 0.9 * size, e.h * 0.9 * size, t, 0xf1a0 + n, blown ? 0.6 : 0.2);
+            // The painter draws the world through the camera (cam * base_): the
+            // flame's foot is the car's point in the world, carried by the car.
+            drawFlame(p, carM.map(QPointF(e.x, e.y)), e.w * 0.9 * size, e.h * 0.9 * size, t, 0xf1a0 + n, blown ? 0.6 : 0.2);
         }
     }
 

@@ -1,19 +1,18 @@
 // tarnvale-scenario: runs a scripted playthrough of the real game, headless.
 //   tarnvale-scenario [--real] [--workdir DIR] [--fonts-dir DIR] [--fonts-seed DIR] [--device-pixel-ratio N]
 //                     [--final-dump FILE] SCENARIO
-// With --real it plays on the X display in DISPLAY, in real time (real_mode.h).
+// With --real it plays on the X display in DISPLAY, in real time (real_driver.h).
 // Exit codes: 0 every step ran and every expect held; 1 an expect failed;
-// 2 a malformed step or an unknown screen or control; 77 (--real) the
-// scenario cannot run in real time.
+// 2 a malformed step or an unknown screen or control (every malformed line is
+// reported before the game starts); 77 (--real) the scenario cannot run in
+// real time.
 #include "app/startup.h"
 #include "kit/application.h"
-#include "kit/boxes.h"
-#include "kit/clock.h"
 #include "kit/headless.h"
-#include "kit/recording_media.h"
-#include "kit/shell_copy.h"
-#include "tools/scenario/real_mode.h"
+#include "tools/scenario/headless_driver.h"
+#include "tools/scenario/real_driver.h"
 #include "tools/scenario/runner.h"
+#include "tools/scenario/script.h"
 
 #include <QApplication>
 #include <QDir>
@@ -70,7 +69,7 @@ int main(int argc, char **argv)
                          .arg(ratio).toUtf8());
     }
     if (real)
-        prepareRealPlatform();
+        RealDriver::preparePlatform();
     else
         qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screen_path(scratch)).toLocal8Bit());
     kit::quietToolkitMessages();
@@ -124,13 +123,22 @@ int main(int argc, char **argv)
     if (!QDir::setCurrent(workdir))
         usage("cannot enter the working directory");
 
+    // Every step is read before the game starts: a malformed line anywhere,
+    // in included files too, stops the run before any step plays.
+    // Named as given, read where it was before the working directory changed.
+    scenario::Script script = scenario::readScript(scenario, lines, scenarioFolder.path());
+    if (!script.faults.isEmpty()) {
+        for (const QString &fault : std::as_const(script.faults))
+            std::fprintf(stderr, "%s\n", qPrintable(fault));
+        scratch.remove();
+        return 2;
+    }
     if (real && !realTimeRefusal(lines).isEmpty()) {
         std::printf("skipped in real time: %s\n", qPrintable(realTimeRefusal(lines)));
         scratch.remove();
         return kSkippedInRealTime;
     }
-    // Named as given, read where it was before the working directory changed.
-    ScenarioRunner scenarioRunner(scenario, lines, scenarioFolder.path());
+    ScenarioRunner scenarioRunner(scenario, scenarioFolder.path(), std::move(script.steps));
     scenarioRunner.removeAtEnd(scratch.path());
     scenarioRunner.setFinalDump(finalDump);
     if (fontsDir.isEmpty()) {
@@ -141,15 +149,16 @@ int main(int argc, char **argv)
         for (const QFileInfo &font : QDir(fontsSeed).entryInfoList(QDir::Files))
             QFile::copy(font.filePath(), QDir(fontsDir).filePath(font.fileName()));
     GameSeams seams;
-    std::unique_ptr<RealSeams> realSeams;
+    std::unique_ptr<Driver> driver;
     if (real) {
         QString why;
-        realSeams = prepareRealSeams(scenarioRunner, seams, &why);
-        if (!realSeams)
+        driver = RealDriver::open(scenarioRunner, seams, &why);
+        if (!driver)
             usage(qPrintable(why));
     } else {
-        scenarioRunner.provideHeadlessSeams(seams);
+        driver = std::make_unique<HeadlessDriver>(scenarioRunner, seams);
     }
+    scenarioRunner.setDriver(driver.get());
     seams.fontsFolder = fontsDir;
     try {
         InitialiseGame(std::move(seams));

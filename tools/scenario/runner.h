@@ -1,96 +1,115 @@
-// Plays a scenario file against the real game, headless: offscreen widgets,
-// virtual time, scripted boxes, recording media, a temporary fonts folder.
+// Plays a scenario's typed steps (script.h) against the real game. The runner
+// decides what each step means for the game; a driver carries it out, headless
+// (headless_driver.h: offscreen widgets, virtual time, scripted boxes) or on a
+// real desktop (real_driver.h: input through the X server, real time).
 //
 // A modal box runs the following steps inside itself, as the real nested
 // loop would run the player's input, until `ok` closes it.
 #pragma once
-#include <QList>
+#include "tools/scenario/script.h"
+
+#include <QJsonObject>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
 #include <functional>
 
-class QJsonObject;
-class RealDesktop;
-struct GameSeams;
-namespace kit { class Form; class VirtualClock; class RecordingMedia; }
+namespace kit { class Form; class RecordingMedia; }
+
+// Where the two ways of playing a step differ: how input reaches the game,
+// how time passes, how a box is answered.
+class Driver {
+public:
+    virtual ~Driver() = default;
+    // A pointer step is about to aim at this screen: it is up by now.
+    virtual void awaitScreen(kit::Form *form) = 0;
+    // Where a point of a screen's client area is on the desktop.
+    virtual QPoint toDesktop(kit::Form *form, QPoint client) = 0;
+    virtual void move(QPoint desktop) = 0;
+    virtual void click(QPoint desktop) = 0;
+    virtual void doubleClick(QPoint desktop) = 0;
+    // Keys for the game's screens, with no box open.
+    virtual void key(scenario::Key key) = 0;
+    virtual void type(const QString &text) = 0;
+    // Presses the key (Enter or Escape) on the front box and tells the runner
+    // (boxAnswered) once the box has closed; with no box, fails the step
+    // ("VERB: no box is open").
+    virtual void answerBox(scenario::Key key, const QString &verb) = 0;
+    // The window system's close for a screen.
+    virtual void close(kit::Form *form) = 0;
+    virtual void wait(qint64 ms) = 0;
+    // Whether the condition holds: now, or within `ms` where time is real.
+    virtual bool holdsWithin(const std::function<bool()> &condition, qint64 ms) = 0;
+    // A box has opened: a wait in progress runs to its end first, as the
+    // game's time runs on under the box.
+    virtual void finishWaiting() = 0;
+    // After each step that leaves the program running.
+    virtual void afterStep() {}
+    // What the driver adds to the dump.
+    virtual void addToDump(QJsonObject &) const {}
+};
 
 class ScenarioRunner {
 public:
-    // `include FILE` lines are replaced by that file's steps (FILE relative to
-    // the including file's folder); a missing file or an include cycle is a
-    // malformed step at the include. `folder` is where `file` lies (absolute),
-    // when it is not the folder `file` names from the working directory.
-    ScenarioRunner(const QString &file, const QStringList &lines, const QString &folder = QString());
+    // `file` is the scenario as its messages name it; `folder` where it lies
+    // (absolute), which snapshots' file names are relative to.
+    ScenarioRunner(const QString &file, const QString &folder, QList<scenario::Step> steps);
 
-    // Runs steps until the script ends or fails; returns the exit code.
-    int runToEnd();
-    // The nested loop of a modal box: runs steps until the box is closed.
-    void runWhileBoxOpen();
-
-    void setClock(kit::VirtualClock *clock) { clock_ = clock; }
+    void setDriver(Driver *driver) { driver_ = driver; }
+    // The media log the dump shows.
     void setMedia(kit::RecordingMedia *media) { media_ = media; }
-    // The headless seams, wired to this runner: virtual time, boxes the script
-    // answers, recorded media and a shell copy that asks nothing.
-    void provideHeadlessSeams(GameSeams &seams);
     // A folder of the runner's own, removed when the scenario ends.
     void removeAtEnd(const QString &folder) { scratch_ = folder; }
     // Writes the dump to this file as the script ends (not when it fails).
     void setFinalDump(const QString &file) { finalDump_ = file; }
 
-    // Real mode (real_steps.cpp): input through the X server, real time, and
-    // after every step the window system's stacking checked against the game's.
-    void setRealDesktop(RealDesktop *desktop) { real_ = desktop; }
-    // Real mode: a box has opened; its own loop runs the script on.
+    // Runs steps until the script ends or fails; returns the exit code.
+    int runToEnd();
+    // The nested loop of a modal box: runs steps until the box is closed.
+    void runWhileBoxOpen();
+    // The same, for a box the driver announces from its own loop.
     void boxOpened();
+
+    // For drivers: the front box has been answered.
+    void boxAnswered() { ++okRequests_; }
+    // For drivers: the step fails (exit 1) with this message, after "FILE:LINE: ".
+    [[noreturn]] void fail(const QString &why);
+    // The running step's "FILE:LINE".
+    QString where() const;
 
 private:
     enum Exit { Passed = 0, ExpectFailed = 1, Malformed = 2 };
     // Ends the run with this code: the program ends, the step is abandoned.
     [[noreturn]] void finish(Exit code, const QString &message = QString());
+    [[noreturn]] void malformed(const QString &why);
     void runNextStep();
     void endOfScript();
-    [[noreturn]] void malformed(const QString &why);
-    void step(const QString &line);
-    void pointerStep(const QString &verb, const QString &rest);
-    void expectStep(const QString &rest);
-    bool expectHolds(const QString &rest, QString *failure);
     QJsonObject dump() const;
+    // The screen a step names, once the game has made it.
+    kit::Form *screen(const QString &name);
 
-    // Real mode's own ways with the steps that take input or time.
-    struct RealWait;
-    void awaitScreen(kit::Form *form);
-    void realPointer(const QString &verb, kit::Form *form, QPoint client);
-    bool realStep(const QString &verb, const QString &rest);
-    bool waitInRealTime(const std::function<bool()> &ready, qint64 ms, const std::function<void()> &then = {});
-    void finishRealWait();
-    void pressOnBox(const QString &key);
-    void checkStacking();
-
-    // One step as written: the file it stands in and its 1-based number there.
-    struct Line {
-        QString file;  // as the reader knows it
-        int number = 0;
-        QString text;
-        QString fault;  // a bad include: running this line fails with it
-    };
-    void expand(const QString &file, const QString &folder, const QStringList &lines, QStringList &including);
-    // "FILE:LINE" of the step running.
-    QString where() const;
+    void run(const scenario::PointerStep &step);
+    void run(const scenario::CloseStep &step);
+    void run(const scenario::TypeStep &step);
+    void run(const scenario::KeyStep &step);
+    void run(const scenario::WaitStep &step);
+    void run(const scenario::OkStep &step);
+    void run(const scenario::ExpectStep &step);
+    void run(const scenario::DumpStep &step);
+    void run(const scenario::SetStep &step);
+    void run(const scenario::SnapshotStep &step);
+    bool expectHolds(const scenario::ExpectStep &step, QString *failure) const;
 
     QString file_;
     QString folder_;
-    QList<Line> lines_;
-    int next_ = 0;      // index of the next line to run
-    int current_ = 0;   // 1-based index of the line running
+    QList<scenario::Step> steps_;
+    Driver *driver_ = nullptr;
+    int next_ = 0;      // index of the next step to run
+    int current_ = 0;   // 1-based index of the step running
     int okRequests_ = 0;
     QPoint pointer_{-1, -1};  // where the last pointer step left the mouse
-    kit::VirtualClock *clock_ = nullptr;
     kit::RecordingMedia *media_ = nullptr;
     QString scratch_;
     QString finalDump_;
-    RealDesktop *real_ = nullptr;
-    RealWait *realWait_ = nullptr;  // the step waiting in real time, if one is
     bool over_ = false;
     int exitCode_ = Passed;
 };

@@ -1,54 +1,25 @@
-#include "tools/scenario/real_mode.h"
+#include "tools/scenario/real_desktop.h"
 
-#include "app/startup.h"
 #include "kit/application.h"
-#include "kit/boxes.h"
-#include "kit/clock.h"
 #include "kit/form.h"
-#include "kit/media_plugin.h"
-#include "kit/recording_media.h"
-#include "kit/shell_copy.h"
-#include "kit/taskbar_entry.h"
-#include "tools/scenario/runner.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
-#include <QMouseEvent>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QHash>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
-#include <cstring>
 #include <xcb/xcb.h>
+#include <xcb/xinput.h>
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
-
-QString realTimeRefusal(const QStringList &lines)
-{
-    static const QString option = QStringLiteral("#option --no-real-time");
-    for (const QString &line : lines)
-        if (line.startsWith(option)) {
-            const QString why = line.mid(option.size()).trimmed();
-            return why.isEmpty() ? QStringLiteral("it cannot run in real time") : why;
-        }
-    return QString();
-}
-
-void prepareRealPlatform()
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");  // as the program does
-    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
-}
 
 bool runEventsUntil(const std::function<bool()> &ready, qint64 ms)
 {
@@ -73,7 +44,7 @@ namespace {
 class Arrivals : public QAbstractNativeEventFilter {
 public:
     xcb_atom_t marker = XCB_ATOM_NONE;
-    int inputExtension = -1;
+    uint8_t inputExtension = 0;  // the input extension's major opcode; 0 for none
     quint32 markersSeen = 0;
     quint64 buttonReleases = 0, keyReleases = 0, motions = 0;
 
@@ -103,22 +74,20 @@ public:
         case XCB_MOTION_NOTIFY: ++motions; break;
         case XCB_GE_GENERIC: {
             auto *generic = reinterpret_cast<xcb_ge_generic_event_t *>(event);
-            if (int(generic->extension) != inputExtension || generic->length < 6)
+            if (generic->extension != inputExtension)
+                break;
+            if (generic->event_type != XCB_INPUT_BUTTON_RELEASE && generic->event_type != XCB_INPUT_MOTION)
                 break;
             // Qt hears of each device event twice: from the XTest device, at
             // once, and from the pointer it drives, which the window manager
             // may hold back a moment (to raise the window first). Qt takes
             // the second: it counts. Its device differs from its source.
-            const auto *bytes = reinterpret_cast<const uchar *>(event);
-            quint16 device, source;
-            std::memcpy(&device, bytes + 10, 2);
-            std::memcpy(&source, bytes + 56, 2);  // after the 4 bytes xcb puts in at 32
-            if (device == source)
+            const auto *device = reinterpret_cast<const xcb_input_button_release_event_t *>(event);
+            if (device->deviceid == device->sourceid)
                 break;
-            constexpr int kReleased = 5, kMoved = 6;  // the input extension's device events
-            if (generic->event_type == kReleased)
+            if (generic->event_type == XCB_INPUT_BUTTON_RELEASE)
                 ++buttonReleases;
-            else if (generic->event_type == kMoved)
+            else
                 ++motions;
             break;
         }
@@ -128,70 +97,6 @@ public:
     }
 };
 
-// The box's own loop runs the script on: the real dialog, announced first.
-class AnnouncedBoxes : public kit::DialogBoxes {
-public:
-    explicit AnnouncedBoxes(ScenarioRunner &runner) : runner_(runner) {}
-    void notice(const QString &text) override
-    {
-        announce();
-        DialogBoxes::notice(text);
-    }
-    void error(const QString &text) override
-    {
-        announce();
-        DialogBoxes::error(text);
-    }
-
-private:
-    void announce()
-    {
-        ScenarioRunner *runner = &runner_;
-        QTimer::singleShot(0, qApp, [runner] { runner->boxOpened(); });
-    }
-    ScenarioRunner &runner_;
-};
-
-// The media plugin, with the log of requests a dump shows.
-class LoggedMedia : public kit::RecordingMedia {
-public:
-    explicit LoggedMedia(std::unique_ptr<kit::Media> real) : real_(std::move(real)) {}
-    void open(const void *player, const QString &path, QWidget *display) override
-    {
-        RecordingMedia::open(player, path, display);
-        real_->open(player, path, display);
-    }
-    void play(const void *player) override
-    {
-        RecordingMedia::play(player);
-        real_->play(player);
-    }
-    State state(const void *player) const override { return real_->state(player); }
-    QString openFile(const void *player) const override { return real_->openFile(player); }
-    void closeAll() override
-    {
-        RecordingMedia::closeAll();
-        real_->closeAll();
-    }
-
-private:
-    std::unique_ptr<kit::Media> real_;
-};
-
-class Seams : public RealSeams {
-public:
-    std::unique_ptr<RealDesktop> desktop;
-    std::unique_ptr<kit::TaskbarEntry> entry;
-};
-
-QStringList mediaPluginFolders()
-{
-    QStringList folders;
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString &folder : QStringLiteral(TARNVALE_MEDIA_PLUGIN_DIRS).split(QLatin1Char(':')))
-        folders << program.absoluteFilePath(folder);
-    return folders;
-}
 }  // namespace
 
 struct RealDesktop::X {
@@ -254,9 +159,12 @@ std::unique_ptr<RealDesktop> RealDesktop::open(QString *why)
         *why = QStringLiteral("the X display has no XTest extension");
         return nullptr;
     }
-    int opcode = -1;
-    if (XQueryExtension(x.display, "XInputExtension", &opcode, &event, &error))
-        x.arrivals.inputExtension = opcode;
+    // The game's connection knows the input extension already (Qt reads the
+    // pointer through it).
+    if (auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>())
+        if (const xcb_query_extension_reply_t *input = xcb_get_extension_data(x11->connection(), &xcb_input_id);
+            input && input->present)
+            x.arrivals.inputExtension = input->major_opcode;
     x.root = DefaultRootWindow(x.display);
     x.closeRequest = XInternAtom(x.display, "_NET_CLOSE_WINDOW", False);
     x.arrivals.marker = xcb_atom_t(XInternAtom(x.display, "_TARNVALE_SCENARIO_SETTLE", False));
@@ -304,6 +212,14 @@ bool RealDesktop::shows(QWidget *window) const
     return id && XGetWindowAttributes(x_->display, id, &attributes) && attributes.map_state == IsViewable;
 }
 
+bool RealDesktop::hasKeyboard(QWidget *window) const
+{
+    Window focus = 0;
+    int revertTo = 0;
+    XGetInputFocus(x_->display, &focus, &revertTo);
+    return focus && focus == Window(window->internalWinId());
+}
+
 QPoint RealDesktop::toDesktop(QWidget *window, QPoint local) const
 {
     int x = 0, y = 0;
@@ -348,39 +264,35 @@ void RealDesktop::move(QPoint desktop)
 
 void RealDesktop::click(QPoint desktop)
 {
-    X &x = *x_;
-    if (desktop != x.pointer)
-        move(desktop);
-    x.letClickStandAlone();
-    const quint64 before = x.arrivals.buttonReleases;
-    XTestFakeButtonEvent(x.display, 1, True, CurrentTime);
-    XTestFakeButtonEvent(x.display, 1, False, CurrentTime);
-    x.awaitArrival(x.arrivals.buttonReleases, before);
-    x.sinceClick.start();
-    settle();
+    clicks(desktop, 1);
 }
 
 void RealDesktop::doubleClick(QPoint desktop)
 {
+    clicks(desktop, 2);
+}
+
+void RealDesktop::clicks(QPoint desktop, int count)
+{
     X &x = *x_;
     if (desktop != x.pointer)
         move(desktop);
     x.letClickStandAlone();
     const quint64 before = x.arrivals.buttonReleases;
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < count; ++i) {
         XTestFakeButtonEvent(x.display, 1, True, CurrentTime);
         XTestFakeButtonEvent(x.display, 1, False, CurrentTime);
     }
     XSync(x.display, False);
-    runEventsUntil([&] { return x.arrivals.buttonReleases >= before + 2; }, 3000);
+    runEventsUntil([&] { return x.arrivals.buttonReleases >= before + count; }, 3000);
     x.sinceClick.start();
     settle();
 }
 
-void RealDesktop::key(const QString &name)
+void RealDesktop::key(scenario::Key key)
 {
     X &x = *x_;
-    const KeySym symbol = name == QLatin1String("Enter") ? XK_Return : name == QLatin1String("Escape") ? XK_Escape : XK_space;
+    const KeySym symbol = key == scenario::Key::Enter ? XK_Return : key == scenario::Key::Escape ? XK_Escape : XK_space;
     const quint64 before = x.arrivals.keyReleases;
     const KeyCode code = XKeysymToKeycode(x.display, symbol);
     XTestFakeKeyEvent(x.display, code, True, CurrentTime);
@@ -477,24 +389,3 @@ QStringList RealDesktop::stacking() const
     return order;
 }
 
-std::unique_ptr<RealSeams> prepareRealSeams(ScenarioRunner &runner, GameSeams &game, QString *why)
-{
-    auto seams = std::make_unique<Seams>();
-    seams->desktop = RealDesktop::open(why);
-    if (!seams->desktop)
-        return nullptr;
-    auto media = std::make_unique<LoggedMedia>(
-        std::make_unique<kit::PluginMedia>(QStringLiteral("qt_media.so"), mediaPluginFolders()));
-    runner.setMedia(media.get());
-    runner.setRealDesktop(seams->desktop.get());
-    game.clock = std::make_unique<kit::RealClock>();
-    game.boxes = std::make_unique<AnnouncedBoxes>(runner);
-    // The shell's copy keeps its own question and error windows to itself, as
-    // in a headless run: they are the desktop's, not boxes the script answers.
-    game.shell = std::make_unique<kit::SilentShellCopy>();
-    game.media = std::move(media);
-    // The task-bar entry comes up with the title, before the first notice.
-    seams->entry = std::make_unique<kit::TaskbarEntry>();
-    game.taskbarEntry = seams->entry.get();
-    return seams;
-}
