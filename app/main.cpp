@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QThread>
 #include <cstdio>
 #include <cstdlib>
 #include <fontconfig/fontconfig.h>
@@ -33,6 +34,10 @@ int main(int argc, char **argv)
         return 1;
     }
     prepareDesktopPlatform();
+    // Qt takes the first thread that asks for its thread data as the
+    // program's main thread, and a QApplication made on another one warns and
+    // misbehaves: this thread claims it before any other thread runs.
+    QThread::currentThread();
     // Reading fontconfig's configuration and decoding the title's picture are
     // the costliest steps before the title can show: they run on a second
     // thread while Qt connects to the display.

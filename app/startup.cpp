@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 
 namespace {
 // What the toolkit keeps for the whole process: done once however many games
@@ -25,6 +26,12 @@ void prepareToolkit()
     done = true;
     kit::installAccessibility();
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window's icon, as the task bar and the window switcher show it:
+    // the installed icon's art, built into the program.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addFile(QStringLiteral(":/icon/%1x%1/tarnvale.png").arg(size), QSize(size, size));
+    QApplication::setWindowIcon(icon);
 }
 
 // The system faces the layouts name, and the game's own font: taken from the

@@ -29,6 +29,12 @@ foreach(size ${TARNVALE_ICON_SIZES})
   install(FILES ${png} DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${desktop_sources}/tarnvale.svg DESTINATION share/icons/hicolor/scalable/apps)
+# The small sizes are built into the game too: every window's icon.
+set(window_icons)
+foreach(size 16 24 32 48 64)
+  list(APPEND window_icons ${desktop_build}/icons/${size}x${size}/tarnvale.png)
+endforeach()
+qt_add_resources(tarnvale_game window_icon PREFIX /icon BASE ${desktop_build}/icons FILES ${window_icons})
 
 # ---- the launcher, the manual page and the changelog ------------------------
 configure_file(${CMAKE_SOURCE_DIR}/app/launcher.sh ${desktop_build}/tarnvale @ONLY)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -18,6 +19,9 @@
 namespace kit {
 
 namespace {
+// Beside the caption in a title bar: the close button and the margins.
+constexpr int kTitleBarRoom = 72;
+
 // Some window managers offer a minimise button on every dialog (openbox reads
 // no hint that removes it but the window's type). A box that went down that
 // way comes straight back: it stays modal, and the game would wait for it
@@ -87,13 +91,22 @@ static void runBox(const QString &text, bool withErrorIcon)
     column->addSpacing(10);
     column->addWidget(ok, 0, Qt::AlignHCenter);
 
-    WindowHints::dialogFrame(&box);  // no minimise or maximise: the box stays until OK
+    // As wide as its caption needs in a window manager's title bar: the title
+    // in bold, the frame's close button and the margins beside it.
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int captionWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    const QMargins margins = column->contentsMargins();
+    column->addItem(new QSpacerItem(captionWidth - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Minimum));
+
     StaysUp staysUp;
     box.installEventFilter(&staysUp);
-    WindowHints::keepOutOfWindowLists(&box);
     box.adjustSize();
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
     box.move(desk.x() + (desk.width() - box.width()) / 2, desk.y() + (desk.height() - box.height()) / 2);
+    WindowHints::beforeMap(&box, WindowHints::Role::Box);  // no minimise or maximise: the box stays until OK
+    box.show();
+    WindowHints::afterMap(&box);
     box.exec();  // Escape rejects: it counts as OK as well
     Form::followStacking();  // the keyboard goes back to the front screen
 }

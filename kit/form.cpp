@@ -11,10 +11,14 @@
 #include "kit/window_hints.h"
 
 #include <QApplication>
+#include <QAbstractNativeEventFilter>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QPainter>
+#include <QPalette>
+#include <qdrawutil.h>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -42,17 +46,39 @@ void restackWindows()
     const QList<Form *> &stack = Application::stack();
     if (Application::ended() || stack.isEmpty())
         return;
+    QList<QWidget *> order;
     for (Form *form : stack)
-        form->widget()->raise();
+        order.append(form->widget());
     QWidget *front = QApplication::activeModalWidget();
     if (front)
-        front->raise();
+        order.append(front);
     else
         front = stack.last()->widget();
+    // Only what is out of order is raised: the windows from the first one the
+    // desktop stacks below one that should be beneath it (or does not list
+    // yet). A window manager may do more than asked when it raises a window
+    // (openbox, for a screen behind an open box), so nothing is raised in vain.
+    const QList<uint32_t> desktop = WindowHints::stackingOrder();
+    qsizetype from = 0;
+    for (qsizetype below = -1; from < order.size(); ++from) {
+        const qsizetype at = desktop.indexOf(uint32_t(order[from]->internalWinId()));
+        if (at < 0 || at < below)
+            break;
+        below = at;
+    }
+    if (desktop.isEmpty())
+        from = 0;
+    for (qsizetype i = from; i < order.size(); ++i)
+        order[i]->raise();
     const QWindow *window = front->windowHandle();
     if (window && window->isExposed()) {
         screens().exposeWaits = 0;
-        if (!front->isActiveWindow())
+        // A box takes the keyboard back without the window manager's
+        // activation, which would restack the screens behind it its own way.
+        const bool box = front == QApplication::activeModalWidget();
+        if (!front->isActiveWindow() && box && QGuiApplication::platformName() == QLatin1String("xcb"))
+            WindowHints::giveKeyboard(front);
+        else if (!front->isActiveWindow())
             front->activateWindow();
     } else if (++screens().exposeWaits < 100) {  // not mapped yet: look again shortly, for two seconds at most
         restackLater(20);
@@ -65,6 +91,69 @@ void restackLater(int ms)
         return;
     screens().restackPending = true;
     QTimer::singleShot(ms, qApp, restackWindows);
+}
+
+// While a box is open the game's order is the one to see: a click on a screen
+// behind the box still raises it in the window manager (the game ignores the
+// click itself). Every restacking on the desktop is compared with the game's
+// order, the box on top, and a different one is put back at once.
+class StackingKeeper : public QAbstractNativeEventFilter {
+public:
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type != "xcb_generic_event_t" || !Application::modal() || Application::ended())
+            return false;
+        // The screens take no input while a box is open; a press on one is not
+        // even seen by Qt, which would ask the window manager to activate it
+        // (and so raise it over the screens in front of it).
+        if (const uint32_t window = WindowHints::pressedWindow(message))
+            for (Form *form : Application::stack())
+                if (uint32_t(form->widget()->internalWinId()) == window)
+                    return true;
+        if (WindowHints::isStackingChange(message) && !gameOrderShown()) {
+            // At once, not through the event loop: a box's loop may be busy
+            // with a long wait of its own (a script's, say), and the order is
+            // wrong now. Ten times a second at most, against a window manager
+            // that insists; the rest wait for the event loop.
+            if (!lastPut_.isValid() || lastPut_.elapsed() >= 1000) {
+                lastPut_.start();
+                putThisSecond_ = 0;
+            }
+            if (++putThisSecond_ <= 10)
+                restackWindows();
+            else
+                restackLater(100);
+        }
+        return false;
+    }
+
+private:
+    static bool gameOrderShown()
+    {
+        QList<uint32_t> expected;
+        for (Form *form : Application::stack())
+            expected.append(uint32_t(form->widget()->internalWinId()));
+        if (QWidget *box = QApplication::activeModalWidget())
+            expected.append(uint32_t(box->internalWinId()));
+        QList<uint32_t> shown;
+        for (uint32_t window : WindowHints::stackingOrder())
+            if (expected.contains(window))
+                shown.append(window);
+        // A window not yet on the list (just mapped) is the game's to raise anyway.
+        return shown.size() < expected.size() || shown == expected;
+    }
+    QElapsedTimer lastPut_;
+    int putThisSecond_ = 0;
+};
+
+void keepStackingWhileBoxesAreOpen()
+{
+    static StackingKeeper *keeper = nullptr;
+    if (keeper || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    keeper = new StackingKeeper;
+    QCoreApplication::instance()->installNativeEventFilter(keeper);
+    WindowHints::watchStacking();
 }
 }
 
@@ -95,19 +184,14 @@ void Form::initialise()
     bindMembers(layout);
     layoutLoaded();
     Application::registerForm(this);
-    // Stay-on-top screens that never appear in the task bar. The one framed
-    // screen keeps a caption bar without buttons and can be dragged by it.
-    Qt::WindowFlags flags = Qt::Tool | Qt::WindowStaysOnTopHint;
-    flags |= framed_ ? Qt::CustomizeWindowHint | Qt::WindowTitleHint : Qt::FramelessWindowHint;
-    setWindowFlags(flags);
-    WindowHints::keepOutOfWindowLists(this);
-    if (framed_)
-        WindowHints::captionOnly(this);
+    // Stay-on-top screens without a window manager's frame; the window
+    // manager is told the rest before each map (WindowHints). Plain windows,
+    // not tool windows: those are transient for the whole program, and a
+    // window manager then restacks them together with a box in its own way.
+    setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint);
     const QRect desk = QGuiApplication::primaryScreen()->geometry();
-    if (designPosition_.x() >= 0 && framed_ && windowHandle())
-        windowHandle()->setFramePosition(designPosition_);  // the frame's corner, caption included, goes there
-    else if (designPosition_.x() >= 0)
-        move(designPosition_);
+    if (designPosition_.x() >= 0)
+        move(designPosition_);  // the window's corner, caption bar included
     else
         move(desk.x() + (desk.width() - width()) / 2, desk.y() + (desk.height() - height()) / 2);
     SetCaption(caption_);
@@ -123,7 +207,42 @@ Form *Form::of(QWidget *widget)
     return widget && widget->metaObject()->inherits(&staticMetaObject) ? static_cast<Form *>(widget) : nullptr;
 }
 
-QPoint Form::clientOrigin() const { return mapToGlobal(QPoint(0, 0)); }
+QPoint Form::clientOrigin() const { return clientArea()->mapToGlobal(QPoint(0, 0)); }
+
+namespace {
+// The caption bar: a raised border as a dialog frame has, and the caption in
+// bold on the window's face above the client area.
+constexpr int kBorder = 2;
+constexpr int kCaptionHeight = 18;
+constexpr int kCaptionPadding = 4;
+
+QFont captionFont(const QFont &face)
+{
+    QFont font = face;
+    font.setBold(true);
+    return font;
+}
+}  // namespace
+
+void Form::addCaptionBar()
+{
+    const QSize client = size();
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setGeometry(kBorder, kBorder + kCaptionHeight, client.width(), client.height());
+    QPalette face = client_->palette();
+    face.setColor(QPalette::Window, color_);
+    client_->setPalette(face);
+    client_->setAutoFillBackground(true);
+    // Wide enough for the whole caption.
+    const int captionWidth = QFontMetrics(captionFont(font())).horizontalAdvance(caption_) + 2 * kCaptionPadding;
+    setFixedSize(qMax(client.width(), captionWidth) + 2 * kBorder, client.height() + kCaptionHeight + 2 * kBorder);
+}
+
+QRect Form::captionRect() const
+{
+    return client_ ? QRect(kBorder, kBorder, width() - 2 * kBorder, kCaptionHeight) : QRect();
+}
 
 Control *Form::control(const QString &name) const
 {
@@ -159,6 +278,8 @@ void Form::SetCaption(const QString &caption)
 {
     caption_ = caption;
     setWindowTitle(caption.isEmpty() ? Application::title() : caption);
+    if (client_)
+        update(captionRect());
 }
 
 void Form::SetEnabled(bool enabled)
@@ -196,8 +317,11 @@ void Form::bringUp(bool toFront)
         return;
     }
     shown_ = true;
+    keepStackingWhileBoxesAreOpen();
     Application::bringToFront(this);
+    WindowHints::beforeMap(this, framed_ ? WindowHints::Role::CaptionedScreen : WindowHints::Role::Screen);
     QWidget::show();
+    WindowHints::afterMap(this);
     restackLater();
     runFormEvent(onShow_);
     if (shown_) {
@@ -286,11 +410,28 @@ void Form::runFormEvent(int handler)
     invoke(handler, nullptr);
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // A screen cannot be minimised: if the window system did it anyway, the
+    // screen comes straight back where the game has it.
+    if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized) && shown_)
+        QTimer::singleShot(0, this, [this] {
+            if (!shown_ || Application::ended() || !(windowState() & Qt::WindowMinimized))
+                return;
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            QWidget::show();
+            restackLater();
+        });
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
-    // The window system's close: only the main screen's ends the program.
+    // The window system's close: only the main screen's ends the program. The
+    // screen with its own caption bar has no close at all: a close request
+    // that still comes (a key of the window manager's) leaves it up.
     event->ignore();
-    if (!Application::modal())
+    if (!Application::modal() && !framed_)
         Close();
 }
 
@@ -298,6 +439,15 @@ void Form::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), color_);
+    if (!client_)
+        return;
+    qDrawWinPanel(&p, rect(), palette(), false);
+    const QRect caption = captionRect();
+    p.setPen(palette().color(QPalette::Dark));
+    p.drawLine(caption.bottomLeft(), caption.bottomRight());
+    p.setPen(Qt::black);
+    p.setFont(captionFont(font()));
+    p.drawText(caption.adjusted(kCaptionPadding, 0, -kCaptionPadding, -1), Qt::AlignLeft | Qt::AlignVCenter, caption_);
 }
 
 bool Form::focusNextPrevChild(bool next) { return moveFocus(this, next ? 1 : -1, false); }
@@ -305,8 +455,29 @@ bool Form::focusNextPrevChild(bool next) { return moveFocus(this, next ? 1 : -1,
 void Form::mousePressEvent(QMouseEvent *event)
 {
     QWidget::mousePressEvent(event);
-    if (!Application::modal() && enabled_)
-        pressed();
+    if (Application::modal() || !enabled_)
+        return;
+    pressed();
+    // A drag on the caption bar moves the window: the window manager moves it
+    // when it can, else the window follows the mouse itself.
+    if (event->button() == Qt::LeftButton && captionRect().contains(event->position().toPoint())) {
+        QWindow *window = windowHandle();
+        if (!window || !window->startSystemMove())
+            dragOffset_ = event->globalPosition().toPoint() - pos();
+    }
+}
+
+void Form::mouseMoveEvent(QMouseEvent *event)
+{
+    QWidget::mouseMoveEvent(event);
+    if (dragOffset_.x() >= 0 && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - dragOffset_);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent *event)
+{
+    QWidget::mouseReleaseEvent(event);
+    dragOffset_ = QPoint(-1, -1);
 }
 
 }  // namespace kit

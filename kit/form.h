@@ -48,8 +48,12 @@ public:
 
     // The window's position on the desktop: its client area's top-left.
     QPoint clientOrigin() const;
-    int Width() const { return QWidget::width(); }
-    int Height() const { return QWidget::height(); }
+    // The client area's size (the caption bar of a captioned screen is not part of it).
+    int Width() const { return clientArea()->width(); }
+    int Height() const { return clientArea()->height(); }
+    // Where the controls lie: the screen itself, or the part below its caption bar.
+    QWidget *clientArea() { return client_ ? client_ : this; }
+    const QWidget *clientArea() const { return client_ ? client_ : this; }
 
     // The screen's window, for the kit's plumbing (input, dumps, tests).
     QWidget *widget() { return this; }
@@ -103,12 +107,15 @@ protected:
     // bound and before the create handler.
     virtual void layoutLoaded() {}
 
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     // Qt moves the focus on when the focused control goes or is disabled: to
     // the next stop in the game's order (kit/keyboard.h).
     bool focusNextPrevChild(bool next) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     // Qt's own ways bypass the kit: not for the screens built on it either.
@@ -125,6 +132,10 @@ private:
     friend class LayoutLoader;
     friend class Control;
     void bringUp(bool toFront);
+    // The screen's own caption bar (the framed screen): the window grows by
+    // it and its border around the client area, which the controls go in.
+    void addCaptionBar();
+    QRect captionRect() const;
     void runFormEvent(int handler);
     void bindMembers(const QString &layout);
 
@@ -137,6 +148,8 @@ private:
 
     QString instanceName_;
     QList<Control *> controls_;
+    QWidget *client_ = nullptr;  // below the caption bar, for a framed screen
+    QPoint dragOffset_{-1, -1};  // a caption drag the window manager could not take
     Control *sender_ = nullptr;
     Control *focus_ = nullptr;  // the layout's active control
     QString caption_;

@@ -119,6 +119,8 @@ void LayoutLoader::load(Form *form, const QString &resource)
     // What a screen reader calls the window (the place, the person); the
     // window's title stays the caption or the program's title.
     form->setAccessibleName(layout.value(QStringLiteral("accessibleName")).toString());
+    if (form->framed_)
+        form->addCaptionBar();
     const QJsonArray position = layout.value(QStringLiteral("position")).toArray();
     if (position.size() == 2)
         form->designPosition_ = QPoint(number(QStringLiteral("position"), position[0], 0, kLayoutCoordinateLimit),
@@ -140,7 +142,7 @@ void LayoutLoader::load(Form *form, const QString &resource)
             fail(resource, QStringLiteral("a %1 without a name").arg(kind));
         if (form->control(name))
             fail(resource, QStringLiteral("two controls named %1").arg(name));
-        QWidget *parent = form;
+        QWidget *parent = form->clientArea();
         if (spec.contains(QStringLiteral("parent"))) {  // a control inside another (a label in a panel)
             Control *holder = form->control(spec.value(QStringLiteral("parent")).toString());
             if (!holder || !holder->widget())

@@ -1,16 +1,21 @@
 #!/bin/sh
 # Runs the fuzz targets (built by the main build when clang's libFuzzer is
 # installed) for a given time each:
-#   tools/fuzz.sh [-b BUILD] [TARGET...] SECONDS
+#   tools/fuzz.sh [-b BUILD] [-t INPUT_SECONDS] [TARGET...] SECONDS
 # TARGET is jpeg, pictures, layout or scenario (all four when none is named).
 # Each grows a working corpus in BUILD/fuzz/corpus/TARGET from the seeds in
 # tests/fuzz/corpus/TARGET and leaves what it finds (an input that crashed,
 # leaked or hung) in BUILD/fuzz/findings/TARGET; the script fails if it found any.
+# An input that runs longer than INPUT_SECONDS (30 unless given) counts as
+# hung; the short runs among the tests give it ten times what the slowest seed
+# needs on a busy machine, so that only a real hang is reported.
 set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build
 if [ "${1:-}" = "-b" ]; then build=$(cd "$2" && pwd); shift 2; fi
-[ $# -ge 1 ] || { echo "usage: tools/fuzz.sh [-b BUILD] [TARGET...] SECONDS" >&2; exit 2; }
+input_seconds=30
+if [ "${1:-}" = "-t" ]; then input_seconds=$2; shift 2; fi
+[ $# -ge 1 ] || { echo "usage: tools/fuzz.sh [-b BUILD] [-t INPUT_SECONDS] [TARGET...] SECONDS" >&2; exit 2; }
 seconds=$(eval echo "\${$#}")
 targets=""
 while [ $# -gt 1 ]; do targets="$targets $1"; shift; done
@@ -28,7 +33,7 @@ for target in $targets; do
   mkdir -p "$corpus" "$findings"
   log=$build/fuzz/$target.log
   echo "fuzz: $target for $seconds s"
-  if "$binary" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+  if "$binary" -max_total_time="$seconds" -timeout="$input_seconds" -rss_limit_mb=4096 -print_final_stats=1 \
        -close_fd_mask=3 -artifact_prefix="$findings/" "$corpus" "$root/tests/fuzz/corpus/$target" >"$log" 2>&1; then
     grep -E "^stat::number_of_executed_units|^Done|cov:" "$log" | tail -3
   else

@@ -33,11 +33,39 @@ done
 [ "$(readlink "/proc/$game/cwd")" = "$prefix/share/games/tarnvale" ] || fail "runs in $(readlink "/proc/$game/cwd")"
 
 # The font notice is up first; its OK lets the title screen copy the font.
-timeout 60 xdotool search --sync --onlyvisible --pid "$game" >/dev/null 2>&1 || fail "no window appeared"
-for _ in $(seq 300); do
-  [ -f "$home/share/fonts/UFICFont.TTF" ] && break
-  xdotool key Return 2>/dev/null || true
-  sleep 0.2
+# Each step waits for what it needs against a deadline: the notice mapped,
+# then the keyboard on it, and only then one Return; the notice gone, then
+# the font in place.
+until_true() {
+  seconds=$1; shift
+  end=$(( $(date +%s) + seconds ))
+  until "$@"; do
+    [ "$(date +%s)" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
+notice() {
+  for w in $(xdotool search --onlyvisible --pid "$game" 2>/dev/null); do
+    xprop -id "$w" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG && echo "$w"
+  done | head -n 1
+}
+has_notice() { [ -n "$(notice)" ]; }
+until_true 90 has_notice || fail "no font notice appeared"
+box=$(notice)
+shows() { xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; }
+has_keyboard() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$box" ]; }
+gone() { ! shows; }
+# No window manager here: the test gives the notice the keyboard itself. A
+# Return is pressed again only if the notice, with the keyboard, outlived
+# the deadline after the first one.
+for attempt in 1 2 3; do
+  has_keyboard || xdotool windowfocus --sync "$box" 2>/dev/null || true
+  until_true 30 has_keyboard || { gone && break; fail "the font notice never got the keyboard"; }
+  xdotool key Return
+  until_true 60 gone && break
 done
+gone || fail "the font notice stays up after three Returns with the keyboard on it"
+has_font() { [ -f "$home/share/fonts/UFICFont.TTF" ]; }
+until_true 120 has_font || fail "the font notice was answered, and no font arrived"
 cmp -s "$home/share/fonts/UFICFont.TTF" "$build/Fonts/UFICFont.TTF" || fail "the game did not copy its font from beside it"
 echo "ok: runs in $prefix/share/games/tarnvale and found its font there"

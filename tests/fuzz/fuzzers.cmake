@@ -34,8 +34,11 @@ ExternalProject_Add(fuzzers
   # (the game library alone does not wait for its resources).
   DEPENDS tarnvale_game tarnvale-scenario)
 
+# A short run: the seeds, then a few seconds of new inputs. Its limits hold on
+# a machine ten times slower than a quiet one (the slowest seed, explosion.scn,
+# takes about 3 s alone and 30 s beside eight busy processes on two cores).
 foreach(target jpeg pictures layout scenario)
   add_test(NAME fuzz/smoke/${target}
-    COMMAND sh ${CMAKE_SOURCE_DIR}/tools/fuzz.sh -b ${CMAKE_BINARY_DIR} ${target} 4)
-  set_tests_properties(fuzz/smoke/${target} PROPERTIES TIMEOUT 300)
+    COMMAND sh ${CMAKE_SOURCE_DIR}/tools/fuzz.sh -b ${CMAKE_BINARY_DIR} -t 300 ${target} 4)
+  set_tests_properties(fuzz/smoke/${target} PROPERTIES TIMEOUT 900)
 endforeach()

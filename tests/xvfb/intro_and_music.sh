@@ -64,7 +64,9 @@ wait_for 20 music_up || fail "the music window did not come up"
 music=$(xdotool search --onlyvisible --name '^Перенеси меня$' | head -n 1)
 wait_for 10 no_box || fail "a box is open before the music plays"
 [ "$mode" = sound ] && start_recording track
-xdotool mousemove --window "$music" 44 30 click --repeat 2 --delay 80 1
+# The first track: the list lies 24 pixels into the client area, below the
+# window's own caption bar (20 pixels with its border).
+xdotool mousemove --window "$music" 44 50 click --repeat 2 --delay 80 1
 if [ "$mode" = sound ]; then
     heard() { level=$(loudest track); [ "$level" -gt 300 ]; }
     wait_for 15 heard || { stop_recording; fail "the track did not reach the sound server"; }
