@@ -79,8 +79,9 @@ to_the_hall() {
     music=$(xdotool search --onlyvisible --name '^Перенеси меня$' | head -n 1)
     wait_for 10 no_box || fail "a box is open in the hall"
 }
-# Double-clicks the first track of the list.
-play_first_track() { xdotool mousemove --window "$music" 44 30 click --repeat 2 --delay 80 1; }
+# Double-clicks the first track of the list, which lies below the music
+# window's own caption bar.
+play_first_track() { xdotool mousemove --window "$music" 44 50 click --repeat 2 --delay 80 1; }
 track_heard() {
     start_recording "$1"
     play_first_track
