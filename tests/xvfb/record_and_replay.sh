@@ -70,8 +70,10 @@ started="$started $game"
 # the story read.
 ok
 click Form1 Edit1
-xdotool type --delay 150 'Ян'
-wait_for 30 sh -c "grep '^type ' '$record' | cut -c6- | tr -d '\n' | grep -qx 'Ян'" || fail "the name was not recorded"
+# Latin letters: xdotool types a letter the keyboard map lacks (Cyrillic) by
+# remapping a key for it, and on a busy machine such a letter can be lost.
+xdotool type --delay 150 'Yan'
+wait_for 30 sh -c "grep '^type ' '$record' | cut -c6- | tr -d '\n' | grep -qx 'Yan'" || fail "the name was not recorded"
 title=$(front)
 click Form1 XPButton1
 wait_for 60 front_is_not "$title" || fail "the intro did not come up"
