@@ -1,53 +1,56 @@
 // The game's clock on a real desktop: an input is placed after the ticks the
 // game has handled and before the ones it has not, however much real time a
 // busy desktop lets pass; paced, no tick is handled past the script's time.
-// The waits here are only for ticks to come (generous deadlines); no test
-// depends on how fast the machine is.
+// The desktop here is virtual: its time moves only when a test moves it, and
+// a call back due by then runs only when the test lets the event loop run.
 #include "tools/scenario/game_clock.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
-#include <QThread>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
-QCoreApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "game_clock_test";
-    static char *argv[] = {name, nullptr};
-    static QCoreApplication app(argc, argv);
-    return app;
-}
+class VirtualDesktop {
+public:
+    GameClock::Desktop desktop()
+    {
+        return {[this] { return now_; }, [this](int ms, std::function<void()> fn) { due_.emplace(now_ + ms, std::move(fn)); }};
+    }
+    // Real time passes; nothing is handled (the event loop is busy elsewhere).
+    void pass(qint64 ms) { now_ += ms; }
+    // The event loop runs: every call back due by now, in order.
+    void handleEvents()
+    {
+        while (!due_.empty() && due_.begin()->first <= now_) {
+            auto fn = std::move(due_.begin()->second);
+            due_.erase(due_.begin());
+            fn();
+        }
+    }
 
-// Handles events until the condition holds (30 s at most).
-bool handleEventsUntil(const std::function<bool()> &condition)
-{
-    QDeadlineTimer deadline(30000);
-    while (!condition() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return condition();
-}
+private:
+    qint64 now_ = 0;
+    std::multimap<qint64, std::function<void()>> due_;
+};
 
 TEST(GameClock, AnInputBeforeAnOverdueTickStaysBeforeIt)
 {
-    application();
-    GameClock clock;
+    VirtualDesktop desk;
+    GameClock clock(desk.desktop());
     bool ticked = false;
     clock.schedule(10, [&] { ticked = true; });
-    QThread::msleep(50);  // the desktop is busy: the tick is overdue, not yet handled
+    desk.pass(50);  // the desktop is busy: the tick is overdue, not yet handled
     EXPECT_FALSE(ticked);
     EXPECT_EQ(clock.inputTime(), 9);
-    ASSERT_TRUE(handleEventsUntil([&] { return ticked; }));
+    desk.handleEvents();
+    ASSERT_TRUE(ticked);
     EXPECT_GE(clock.inputTime(), 10);  // after it, however late it came
 }
 
 TEST(GameClock, ATickCountsAtTheTimeItWasDue)
 {
-    application();
-    GameClock clock;
+    VirtualDesktop desk;
+    GameClock clock(desk.desktop());
     int ticks = 0;
     std::function<void()> tick = [&] {
         ++ticks;
@@ -55,9 +58,10 @@ TEST(GameClock, ATickCountsAtTheTimeItWasDue)
     };
     clock.schedule(20, tick);
     for (int round = 0; round < 3; ++round) {
-        const int before = ticks;
-        ASSERT_TRUE(handleEventsUntil([&] { return ticks > before; }));
-        QThread::msleep(60);  // handled late, and the next one overdue
+        desk.pass(20 + (round ? 40 : 0));
+        desk.handleEvents();
+        ASSERT_EQ(ticks, round + 1);
+        desk.pass(60);  // handled late, and the next one overdue
         EXPECT_EQ(clock.inputTime(), 20 * (ticks + 1) - 1) << "after tick " << ticks;
     }
     EXPECT_EQ(clock.ticksFired(), quint64(ticks));
@@ -65,35 +69,39 @@ TEST(GameClock, ATickCountsAtTheTimeItWasDue)
 
 TEST(GameClock, WhatAnInputSetsGoingCountsFromItsTime)
 {
-    application();
-    GameClock clock;
-    QThread::msleep(30);
+    VirtualDesktop desk;
+    GameClock clock(desk.desktop());
+    desk.pass(30);
     const qint64 input = clock.inputTime();
-    EXPECT_GE(input, 30);
+    EXPECT_EQ(input, 30);
     clock.enter(input);
-    QThread::msleep(20);  // the handler takes a while
+    desk.pass(20);  // the handler takes a while
     clock.schedule(100, [] {});
-    QThread::msleep(150);
+    desk.pass(150);
     EXPECT_EQ(clock.inputTime(), input + 99);
 }
 
 TEST(GameClock, PacedNoTickPassesTheScriptsTime)
 {
-    application();
-    GameClock clock;
+    VirtualDesktop desk;
+    GameClock clock(desk.desktop());
     clock.setPaced(true);
     clock.setLimit(0);
     QList<int> order;
     clock.schedule(20, [&] { order << 2; });
     clock.schedule(10, [&] { order << 1; });
     clock.setLimit(15);
-    ASSERT_TRUE(handleEventsUntil([&] { return clock.reached(15); }));
-    QThread::msleep(30);  // the second tick's real time comes and goes
-    QCoreApplication::processEvents();
+    desk.pass(20);  // both ticks' real time comes
+    desk.handleEvents();
+    desk.pass(5);   // the first was handled late: game time runs on from it
+    ASSERT_TRUE(clock.reached(15));
+    desk.pass(30);
+    desk.handleEvents();
     EXPECT_EQ(order, QList<int>{1});
     EXPECT_FALSE(clock.reached(20));
     clock.setLimit(20);
-    ASSERT_TRUE(handleEventsUntil([&] { return clock.reached(20); }));
+    desk.handleEvents();
+    ASSERT_TRUE(clock.reached(20));
     EXPECT_EQ(order, (QList<int>{1, 2}));
 }
 

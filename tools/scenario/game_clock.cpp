@@ -1,13 +1,20 @@
 #include "tools/scenario/game_clock.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
-GameClock::GameClock() { sinceCurrent_.start(); }
-
-GameClock::~GameClock()
+GameClock::GameClock(Desktop desktop) : desktop_(std::move(desktop))
 {
-    for (auto &[id, pending] : pending_)
-        delete pending.timer;
+    if (!desktop_.now) {
+        QElapsedTimer steady;
+        steady.start();
+        desktop_.now = [steady] { return steady.elapsed(); };
+    }
+    if (!desktop_.after)
+        desktop_.after = [this](int ms, std::function<void()> fn) {
+            QTimer::singleShot(ms, Qt::PreciseTimer, this, std::move(fn));
+        };
+    currentAt_ = desktop_.now();
 }
 
 qint64 GameClock::nextDue() const
@@ -20,7 +27,7 @@ qint64 GameClock::nextDue() const
 
 qint64 GameClock::inputTime() const
 {
-    const qint64 elapsed = current_ + sinceCurrent_.elapsed();
+    const qint64 elapsed = current_ + sinceCurrent();
     const qint64 next = nextDue();
     return qMax(current_, next == std::numeric_limits<qint64>::max() ? elapsed : qMin(elapsed, next - 1));
 }
@@ -33,27 +40,20 @@ qint64 GameClock::now() const
 void GameClock::enter(qint64 gameTime)
 {
     current_ = qMax(current_, gameTime);
-    sinceCurrent_.restart();
+    currentAt_ = desktop_.now();
 }
 
 int GameClock::schedule(int ms, std::function<void()> fn)
 {
     const int id = nextId_++;
-    auto *timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setTimerType(Qt::PreciseTimer);
-    connect(timer, &QTimer::timeout, this, [this, id] { expire(id); });
-    pending_.emplace(id, Pending{current_ + qMax(ms, 0), timer, std::move(fn)});
-    timer->start(qMax(ms, 0));
+    pending_.emplace(id, Pending{current_ + qMax(ms, 0), std::move(fn)});
+    desktop_.after(qMax(ms, 0), [this, id] { expire(id); });  // a cancelled tick is no longer pending
     return id;
 }
 
 void GameClock::cancel(int id)
 {
-    if (auto found = pending_.find(id); found != pending_.end()) {
-        found->second.timer->deleteLater();
-        pending_.erase(found);
-    }
+    pending_.erase(id);
 }
 
 void GameClock::expire(int id)
@@ -73,7 +73,6 @@ void GameClock::fire(int id)
     auto found = pending_.find(id);
     Pending tick = std::move(found->second);
     pending_.erase(found);
-    tick.timer->deleteLater();
     enter(tick.due);
     ++ticksFired_;
     tick.fn();
@@ -91,7 +90,7 @@ void GameClock::handleNextDue()
     if (first == pending_.end() || !first->second.expired || first->second.due > limit_)
         return;
     const int id = first->first;
-    QTimer::singleShot(0, this, [this] { handleNextDue(); });
+    desktop_.after(0, [this] { handleNextDue(); });
     fire(id);
 }
 
@@ -99,10 +98,10 @@ void GameClock::setLimit(qint64 limit)
 {
     limit_ = limit;
     // From the event loop: the step that raised the limit is waiting in it by then.
-    QTimer::singleShot(0, this, [this] { handleNextDue(); });
+    desktop_.after(0, [this] { handleNextDue(); });
 }
 
 bool GameClock::reached(qint64 time) const
 {
-    return nextDue() > time && current_ + sinceCurrent_.elapsed() >= time;
+    return nextDue() > time && current_ + sinceCurrent() >= time;
 }

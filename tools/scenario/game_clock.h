@@ -9,18 +9,21 @@
 #pragma once
 #include "kit/clock.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <functional>
 #include <limits>
 #include <map>
 
-class QTimer;
-
 class GameClock : public QObject, public kit::Clock {
 public:
-    GameClock();
-    ~GameClock() override;
+    // What the clock reads of the desktop: its monotonic time in ms, and a
+    // call back once some real time has passed (from the event loop). By
+    // default the steady clock and Qt's timers; tests give virtual ones.
+    struct Desktop {
+        std::function<qint64()> now;
+        std::function<void(int ms, std::function<void()>)> after;
+    };
+    explicit GameClock(Desktop desktop = {});
 
     qint64 now() const override;
     int schedule(int ms, std::function<void()> fn) override;
@@ -46,7 +49,6 @@ public:
 private:
     struct Pending {
         qint64 due = 0;
-        QTimer *timer = nullptr;
         std::function<void()> fn;
         bool expired = false;  // its real time has come
     };
@@ -56,8 +58,11 @@ private:
     qint64 nextDue() const;
 
     std::map<int, Pending> pending_;  // by id, which is also the order of scheduling
+    qint64 sinceCurrent() const { return desktop_.now() - currentAt_; }
+
+    Desktop desktop_;
     qint64 current_ = 0;              // the game time of the last event
-    QElapsedTimer sinceCurrent_;
+    qint64 currentAt_ = 0;            // the desktop's time then
     int nextId_ = 1;
     quint64 ticksFired_ = 0;
     bool paced_ = false;
