@@ -82,10 +82,23 @@ to_the_hall() {
 # Double-clicks the first track of the list, which lies below the music
 # window's own caption bar.
 play_first_track() { xdotool mousemove --window "$music" 44 50 click --repeat 2 --delay 80 1; }
+# Sound heard is not yet the track under way: its own stream must be running
+# on the server (a sink input new since the double-click, no longer corked),
+# or the server would be killed while the track is still starting.
+stream_ids() { LC_ALL=C pactl list short sink-inputs 2>/dev/null | cut -f1; }
+running_stream_ids() { LC_ALL=C pactl list sink-inputs 2>/dev/null | awk '/^Sink Input #/ { id = substr($3, 2) } /Corked: no/ { print id }'; }
+new_stream_running() {
+    for id in $(running_stream_ids); do
+        echo "$1" | grep -qx "$id" || return 0
+    done
+    return 1
+}
 track_heard() {
+    known=$(stream_ids)
     start_recording "$1"
     play_first_track
     wait_for 20 heard_since "$1" || { stop_recording; fail "$1: the track did not reach the sound server"; }
+    wait_for 20 new_stream_running "$known" || { stop_recording; fail "$1: the track's own stream is not running on the server"; }
     stop_recording
     no_box || fail "$1: a box opened while the track played"
 }
