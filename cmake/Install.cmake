@@ -49,6 +49,11 @@ add_custom_target(desktop_files ALL DEPENDS ${icon_pngs} ${changelog} ${manpage}
 
 install(PROGRAMS ${desktop_build}/tarnvale DESTINATION games)
 install(TARGETS tarnvale RUNTIME DESTINATION ${TARNVALE_LIBEXEC_DIR})
+# The scenario recorder, for a player's fault report (`tarnvale --record FILE`);
+# it is built with the tests.
+if(TARGET tarnvale-scenario)
+  install(TARGETS tarnvale-scenario RUNTIME DESTINATION ${TARNVALE_LIBEXEC_DIR})
+endif()
 # The media plugin, in the "plugins" folder the program looks in beside itself.
 install(TARGETS tarnvale_qt_media LIBRARY DESTINATION ${TARNVALE_LIBEXEC_DIR}/plugins)
 install(FILES ${desktop_sources}/${TARNVALE_APP_ID}.desktop DESTINATION share/applications)

@@ -3,7 +3,7 @@
 # its items and finds them: installs the build into a scratch prefix, starts
 # its command from / on a virtual X display, and checks the working folder,
 # the title screen, and that the font the title screen copies came from
-# beside the game.
+# beside the game; the recorder is installed and its option checks its file.
 # Usage (under xvfb-run): installed_launcher.sh BUILD_DIR
 set -eu
 build=$(cd "$1" && pwd)
@@ -20,6 +20,10 @@ for f in games/tarnvale lib/games/tarnvale/tarnvale share/games/tarnvale/Video/i
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 [ -n "$(ls "$prefix/share/games/tarnvale/music")" ] || fail "no music installed"
+# The recorder for a fault report, reached through the game's own command.
+[ -x "$prefix/lib/games/tarnvale/tarnvale-scenario" ] || fail "not installed: the recorder"
+said=$("$prefix/games/tarnvale" --record 2>&1) && fail "tarnvale --record without a file went on"
+[ "$said" = "usage: tarnvale --record FILE" ] || fail "tarnvale --record without a file says: $said"
 cmp -s "$prefix/share/games/tarnvale/Fonts/UFICFont.TTF" "$build/Fonts/UFICFont.TTF" || fail "the font link does not lead to the font"
 
 home=$work/home

@@ -6,7 +6,9 @@
 #   3. the installed game, started from / on a virtual X display with a window
 #      manager and a sound server, shows its title screen with its picture,
 #      and its Play button shows the intro clip;
-#   4. purging it leaves none of its files behind.
+#   4. `tarnvale --record FILE` records a session that the build's runner
+#      replays;
+#   5. purging it leaves none of its files behind.
 # Usage: install_package.sh PACKAGE.deb
 # With TARNVALE_TEST_SHOTS set to a folder, the screen with the clip is kept there.
 set -eu
@@ -87,6 +89,25 @@ no_box || fail "a box (the media layer's error) came up instead of the clip"
 echo "intro screen $video: the clip shows (spread $before -> $now)"
 [ -n "${TARNVALE_TEST_SHOTS:-}" ] && import -window root "$TARNVALE_TEST_SHOTS/package-clip.png"
 kill "$game"; wait "$game" 2>/dev/null || true; game=""
+
+# A player's fault report: the installed command records a session (here the
+# font notice answered), Ctrl+C ends it, and the team's runner from this build
+# plays the file back to the state it ends with.
+step "recording a session: tarnvale --record"
+record=$work/fault.scn
+(cd / && PATH=/usr/games:$PATH HOME=$home XDG_DATA_HOME=$home/share exec tarnvale --record "$record") >"$work/game.log" 2>&1 &
+game=$!
+wait_for 60 has_box || fail "the recording game showed no font notice"
+answer_box
+answered() { [ -f "$record" ] && grep -qx ok "$record"; }
+wait_for 30 answered || fail "the recorder did not write the notice's answer"
+kill -INT "$game"
+wait_for 30 sh -c "! kill -0 $game" || fail "the recorder did not stop on Ctrl+C"
+game=""
+grep -q '^# A play session recorded' "$record" || fail "the recording has no header"
+grep -q '^expect ' "$record" || fail "the recording ends with no state"
+"$(dirname "$deb")/tarnvale-scenario" "$record" >"$work/replay.log" 2>&1 || { cat "$work/replay.log"; fail "the recording does not replay"; }
+echo "recorded $(grep -vc '^#' "$record") lines; replayed headless by the build's runner"
 
 step "removing"
 apt-get purge -y -q tarnvale >/dev/null
