@@ -3,6 +3,7 @@
 #include "kit/application.h"
 #include "kit/controls.h"
 #include "kit/form.h"
+#include "kit/kit_state.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -14,7 +15,7 @@ namespace kit {
 
 namespace {
 
-bool usingKeys = false;
+bool &usingKeys() { return kitState().keyboard.inUse; }
 const char kFocusRingProperty[] = "kitFocusRing";
 
 // The ring around the focused stop: a widget of its own above the screen's
@@ -60,7 +61,7 @@ void refreshRing(Form *form)
 {
     Control *c = focusedControl(form);
     const bool front = !Application::stack().isEmpty() && Application::stack().last() == form;
-    const bool show = usingKeys && front && c && c->widget()->isVisibleTo(form->widget());
+    const bool show = usingKeys() && front && c && c->widget()->isVisibleTo(form->widget());
     FocusRing *ring = ringOf(form, show);
     if (!ring)
         return;
@@ -83,9 +84,9 @@ void refreshAllRings()
 
 void keysUsed()
 {
-    if (usingKeys)
+    if (usingKeys())
         return;
-    usingKeys = true;
+    usingKeys() = true;
     refreshAllRings();
 }
 
@@ -116,9 +117,9 @@ bool mouseCanReach(Form *form, QWidget *w)
 
 void focusOn(Control *c, bool byPlayer)
 {
-    if (byPlayer && usingKeys)
+    if (byPlayer && usingKeys())
         c->hoverByKey();  // the move handler gives the hint before the focus is announced
-    c->widget()->setFocus(byPlayer && usingKeys ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    c->widget()->setFocus(byPlayer && usingKeys() ? Qt::TabFocusReason : Qt::OtherFocusReason);
     refreshAllRings();
 }
 
@@ -204,8 +205,8 @@ protected:
         case QEvent::KeyPress:
             return keyPressed(watched, static_cast<QKeyEvent *>(event));
         case QEvent::MouseButtonPress:
-            if (usingKeys) {
-                usingKeys = false;
+            if (usingKeys()) {
+                usingKeys() = false;
                 refreshAllRings();
             }
             break;
@@ -213,7 +214,7 @@ protected:
         case QEvent::Resize:
         case QEvent::Hide:
             // The focused stop moved, changed its size (a label's new text) or went.
-            if (usingKeys)
+            if (usingKeys())
                 if (Control *c = Control::of(watched); c && c->owner() && focusedControl(c->owner()) == c)
                     refreshRing(c->owner());
             break;
@@ -239,7 +240,7 @@ void installKeyboardPlay()
     }
 }
 
-bool keyboardInUse() { return usingKeys; }
+bool keyboardInUse() { return usingKeys(); }
 
 QList<Control *> focusStops(Form *form)
 {

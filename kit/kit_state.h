@@ -1,7 +1,8 @@
 // What the kit holds for one run of the game, in one object: the seams, the
-// title, the boxes, the screens and their stacking, the hover hint and the
-// game's font. Application::reset() takes the program back to before its
-// start by putting a fresh one in its place. Only the kit's own files see it.
+// title, the boxes, the screens and their stacking, the hover hint, keyboard
+// play and the game's font. Application::reset() takes the program back to
+// before its start by putting a fresh one in its place. Only the kit's own
+// files see it.
 #pragma once
 #include "kit/application.h"
 
@@ -51,6 +52,12 @@ struct KitState {
         QString shownText;
         int pendingShow = 0, pendingHide = 0;
     } hint;
+
+    // Keyboard play (keyboard.cpp): the keys were used since the last mouse
+    // press, so the front screen's focused stop wears the ring.
+    struct Keyboard {
+        bool inUse = false;
+    } keyboard;
 
     // The game's font (fonts.cpp): the face name the layouts give it, its
     // file, and its family once installed; what familyFor found, per face name.

@@ -48,11 +48,6 @@ QRect ringOn(kit::Form *form)
 
 class KeyboardTest : public GameTest {
 protected:
-    void SetUp() override
-    {
-        GameTest::SetUp();
-        click(Form1->Image1);  // a mouse player so far: the last test's keys are forgotten
-    }
     // The hall as the intro leaves it, with the music window that comes up
     // over it put back behind.
     static void intoTheHall()
@@ -175,6 +170,22 @@ TEST_F(KeyboardTest, TheFocusedStopShowsItsHintBesideTheRingAndTheMouseTakesBoth
     move(Form2->Image5);
     click(Form2->Image5);
     EXPECT_TRUE(ringOn(Form2).isNull()) << "the mouse's press takes the ring away";
+}
+
+// The keys in use are part of a run: a run that starts after one played by
+// keys starts as a mouse player's, with no ring.
+TEST_F(KeyboardTest, AKeyPlayersRingIsGoneInTheNextRun)
+{
+    intoTheHall();
+    key(Qt::Key_Tab);
+    ASSERT_TRUE(kit::keyboardInUse());
+    ASSERT_FALSE(ringOn(Form2).isNull());
+
+    kit::Application::reset();
+    EXPECT_FALSE(kit::keyboardInUse());
+    InitialiseGame(seams(fonts.path()));
+    intoTheHall();
+    EXPECT_TRUE(ringOn(Form2).isNull());
 }
 
 TEST_F(KeyboardTest, F6GoesRoundTheWindowsAMouseCanReach)
