@@ -50,7 +50,9 @@ copy_error_box() { [ -n "$(xdotool search --onlyvisible --name '^Ошибка п
 ended() { ! kill -0 "$game" 2>/dev/null; }
 # A sound server of the test's own, its process id kept to kill it by.
 sound_server_up() { start_sound_server; pulse=$(echo "$started" | awk '{ print $NF }'); }
-streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
+# The sound server's playback streams: their ids, how many.
+stream_ids() { LC_ALL=C pactl list short sink-inputs 2>/dev/null | cut -f1; }
+streams() { stream_ids | wc -l; }
 heard_since() { level=$(loudest "$1"); [ "$level" -gt 300 ]; }
 media_lines() { grep -c "tarnvale: media: .*$1" "$scratch/game.log" || true; }
 
@@ -85,7 +87,6 @@ play_first_track() { xdotool mousemove --window "$music" 44 50 click --repeat 2 
 # Sound heard is not yet the track under way: its own stream must be running
 # on the server (a sink input new since the double-click, no longer corked),
 # or the server would be killed while the track is still starting.
-stream_ids() { LC_ALL=C pactl list short sink-inputs 2>/dev/null | cut -f1; }
 running_stream_ids() { LC_ALL=C pactl list sink-inputs 2>/dev/null | awk '/^Sink Input #/ { id = substr($3, 2) } /Corked: no/ { print id }'; }
 new_stream_running() {
     for id in $(running_stream_ids); do
